@@ -1,7 +1,7 @@
 #include "toolkit/core/Serialization/BinaryWriter.h"
 
 #include "toolkit/core/Serialization/SerializationError.h"
-#include "toolkit/core/Serialization/Utf8.h"
+#include "toolkit/core/Utils/Utf8.h"
 
 #include <bit>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "toolkit/core/Serialization/Utf8.h"
+#include "toolkit/core/Utils/Utf8.h"
 
 namespace KestruneTools::Utf8 {
 
@@ -55,6 +55,48 @@ void Append(std::string& out, std::uint32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+}  // namespace KestruneTools::Utf8
+
+namespace KestruneTools::Utf8 {
+
+std::u16string ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    const auto* p = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 0;
+        const std::int32_t cp = DecodeOne(p + i, utf8.size() - i, len);
+        if (cp < 0) {
+            out += u'\uFFFD';
+        } else if (cp >= 0x10000) {
+            const auto v = static_cast<std::uint32_t>(cp) - 0x10000;
+            out += static_cast<char16_t>(0xD800 + (v >> 10));
+            out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+        i += len;
+    }
+    return out;
+}
+
+std::string FromUtf16(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t c = utf16[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            Append(out, 0x10000 + ((static_cast<std::uint32_t>(c) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u));
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            Append(out, 0xFFFD);
+        } else {
+            Append(out, c);
+        }
+    }
+    return out;
 }
 
 }  // namespace KestruneTools::Utf8

@@ -1,5 +1,7 @@
 #include "toolkit/core/Utils/Hashing.h"
 
+#include "toolkit/core/Utils/Utf8.h"
+
 namespace KestruneTools {
 
 namespace {
@@ -33,58 +35,17 @@ private:
     bool done_ = false;
 };
 
-constexpr std::uint32_t kReplacement = 0xFFFD;
-
-// Decodes one code point at s[i], advancing i; malformed input gives U+FFFD for the maximal
-// invalid subpart (one byte when the lead byte is bad).
-std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80) {
-        return b0;
-    }
-    int extra;
-    std::uint32_t cp;
-    std::uint32_t min;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        extra = 1, cp = b0 & 0x1F, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        extra = 2, cp = b0 & 0x0F, min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        extra = 3, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        return kReplacement;
-    }
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size()) {
-            return kReplacement;
-        }
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) {
-            return kReplacement;
-        }
-        const std::uint32_t next = (cp << 6) | (b & 0x3F);
-        // Reject overlong forms, surrogates and code points above U+10FFFF as early as the
-        // second byte allows, so the next character is not swallowed.
-        if (k == 0) {
-            const std::uint32_t lowest = next << (6 * (extra - 1));
-            const std::uint32_t highest = lowest | ((1u << (6 * (extra - 1))) - 1);
-            if (highest < min || (lowest >= 0xD800 && lowest <= 0xDFFF) || lowest > 0x10FFFF) {
-                return kReplacement;
-            }
-        }
-        cp = next;
-        ++i;
-    }
-    return cp;
-}
-
 }  // namespace
 
 std::int32_t StringHash(std::string_view utf8) {
     TextHasher hasher;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const std::uint32_t cp = DecodeUtf8(utf8, i);
+        std::size_t length = 0;
+        const std::int32_t decoded =
+            Utf8::DecodeOne(reinterpret_cast<const std::uint8_t*>(utf8.data()) + i, utf8.size() - i, length);
+        i += length;
+        const std::uint32_t cp = decoded < 0 ? 0xFFFDu : static_cast<std::uint32_t>(decoded);
         bool more;
         if (cp >= 0x10000) {
             const std::uint32_t v = cp - 0x10000;

@@ -1,0 +1,62 @@
+#include "platform/render/Font.h"
+
+#include "platform/base/Log.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <set>
+
+namespace render {
+
+namespace {
+std::string& DefaultPathStorage() {
+    static std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return path;
+}
+
+bool FirstReport(const std::string& key) {
+    static std::set<std::string> reported;
+    return reported.insert(key).second;
+}
+
+constexpr std::size_t kCacheLimit = 256;
+}  // namespace
+
+const std::string& Font::DefaultPath() { return DefaultPathStorage(); }
+void Font::SetDefaultPath(std::string path) { DefaultPathStorage() = std::move(path); }
+
+std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        if (FirstReport("TTF_Init")) engine::Log::Error("text rendering could not start: {0}", TTF_GetError());
+        return nullptr;
+    }
+    if (pixelSize <= 0) pixelSize = 1;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) {
+        if (FirstReport(path)) engine::Log::Error("font \"{0}\" could not be loaded: {1}", path, TTF_GetError());
+        return nullptr;
+    }
+    return std::shared_ptr<Font>(new Font(f, pixelSize));
+}
+
+Font::~Font() {
+    // TTF_Quit may already have run at exit; closing after it is not allowed.
+    if (TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+std::shared_ptr<Texture> Font::Render(const std::string& utf8) {
+    if (utf8.empty()) return nullptr;
+    auto it = cache_.find(utf8);
+    if (it != cache_.end()) return it->second;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) {
+        engine::Log::Error("text could not be rendered: {0}", TTF_GetError());
+        return nullptr;
+    }
+    auto tex = Texture::FromSurface(s);
+    if (cache_.size() >= kCacheLimit) cache_.clear();
+    cache_.emplace(utf8, tex);
+    return tex;
+}
+
+}  // namespace render

@@ -1,0 +1,69 @@
+#pragma once
+// Paints draw lists through a camera onto an SDL renderer: vertices are transformed on the
+// CPU (model, view, projection), items are put in painter's order (see DrawList) and each is
+// handed to SDL_RenderGeometry. Triangles of one mesh are also painted far to near, so a
+// closed 3D mesh shows its front. Triangles that reach outside the clip range are dropped.
+#include "platform/render/CameraView.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/LineStrip.h"
+
+#include <SDL2/SDL_render.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace render {
+
+class FrameDrawer {
+public:
+    explicit FrameDrawer(SDL_Renderer* renderer);
+    ~FrameDrawer();
+    FrameDrawer(const FrameDrawer&) = delete;
+    FrameDrawer& operator=(const FrameDrawer&) = delete;
+
+    // Fills the camera's viewport with a colour, alpha included.
+    void ClearViewport(const CameraView& camera, const Color& color);
+    void Draw(const DrawList& list, const CameraView& camera);
+
+    int trianglesDrawn() const { return trianglesDrawn_; }
+
+private:
+    struct Batch {
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        float depth = 0.0f;
+        int sortingOrder = 0;
+        std::shared_ptr<Texture> texture;
+    };
+    struct Uploaded {
+        std::weak_ptr<Texture> owner;
+        SDL_Texture* texture = nullptr;
+    };
+
+    void AddMesh(const DrawItem& item, const CameraView& camera, const glm::mat4& view, const glm::mat4& proj);
+    void AddLine(const DrawItem& item, const CameraView& camera, const glm::mat4& view, const glm::mat4& proj);
+    // Projects the batch's eye-space points (its vertices already hold colour and uv) and
+    // appends the triangles that can be drawn.
+    void Finish(Batch& batch, const std::vector<glm::vec3>& eye, const std::vector<int>& tris,
+                const CameraView& camera, const glm::mat4& proj, bool sortTriangles);
+    SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
+    void DropDeadTextures();
+
+    SDL_Renderer* renderer_;
+    int outputHeight_ = 0;
+    int trianglesDrawn_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    std::vector<float> vertexDepth_;
+    std::vector<glm::vec3> eyeScratch_;
+    std::vector<int> triScratch_;
+    LineGeometry lineScratch_;
+    std::unordered_map<std::uint64_t, Uploaded> uploads_;
+};
+
+}  // namespace render

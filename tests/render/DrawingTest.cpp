@@ -1,0 +1,242 @@
+#include "platform/base/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Font.h"
+#include "platform/render/RenderTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace render;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kWhite{255, 255, 255};
+
+// A headless 540 x 960 target, an orthographic camera of size 5 at z -10 (so one world unit
+// is 96 pixels and the world origin is pixel (270, 480) counted from the bottom).
+class Drawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        RenderTargetOptions o;
+        o.headless = true;
+        target = RenderTarget::Create(o);
+        ASSERT_TRUE(target);
+    }
+
+    void Render(const Color& background = Color::White()) {
+        target->Clear(Color::Black());
+        target->drawer().ClearViewport(camera, background);
+        target->drawer().Draw(list, camera);
+        pixels = target->ReadPixels();
+    }
+
+    // x from the left, y from the bottom.
+    Rgb At(int x, int y) const {
+        std::size_t i = (static_cast<std::size_t>(959 - y) * 540 + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Rgb AtWorld(float x, float y) const { return At(270 + static_cast<int>(x * 96), 480 + static_cast<int>(y * 96)); }
+
+    static std::shared_ptr<const Mesh> Quad(float size, const Color& c) {
+        auto m = std::make_shared<Mesh>(Mesh::Quad({size, size}));
+        m->colors.assign(4, c);
+        return m;
+    }
+    static glm::mat4 At3(glm::vec3 p) { return glm::translate(glm::mat4(1.0f), p); }
+
+    // A size x size image of four quadrants, given as rows from the top. SDL's software
+    // rasteriser samples tiny textures coarsely, so tests use real-sized ones.
+    static std::shared_ptr<Texture> Quadrants(int size, Rgb topLeft, Rgb topRight, Rgb bottomLeft, Rgb bottomRight) {
+        std::vector<std::uint8_t> px;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                bool top = y < size / 2, left = x < size / 2;
+                Rgb c = top ? (left ? topLeft : topRight) : (left ? bottomLeft : bottomRight);
+                px.insert(px.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                                     static_cast<std::uint8_t>(c.b), 255});
+            }
+        return Texture::FromPixels(size, size, px);
+    }
+
+    std::unique_ptr<RenderTarget> target;
+    CameraView camera;
+    DrawList list;
+    std::vector<std::uint8_t> pixels;
+};
+
+void ExpectColor(Rgb got, Rgb want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 2) << where;
+    EXPECT_NEAR(got.g, want.g, 2) << where;
+    EXPECT_NEAR(got.b, want.b, 2) << where;
+}
+
+}  // namespace
+
+TEST_F(Drawing, RedQuadAndBlueLineLandWhereTheCameraPutsThem) {
+    list.AddMesh(Quad(2.0f, Color::Red()), At3({0, 0, 0}), Color::White(), nullptr);
+    LineStyle style;
+    style.widthCurve = AnimationCurve::Constant(0.5f);
+    style.colorGradient = Gradient::Solid(Color::Blue());
+    list.AddLine({{-2, 3, 0}, {0, 3, 0}, {2, 3, 0}}, style);
+    Render();
+
+    ExpectColor(AtWorld(0, 0), kRed, "quad centre");
+    ExpectColor(AtWorld(0.9f, -0.9f), kRed, "quad lower right");
+    ExpectColor(AtWorld(1.2f, 0), kWhite, "right of the quad");
+    ExpectColor(AtWorld(-1.5f, 3.0f), kBlue, "on the line");
+    ExpectColor(AtWorld(1.0f, 3.2f), kBlue, "inside the line's width");
+    ExpectColor(AtWorld(1.0f, 3.4f), kWhite, "beyond the line's width");
+    ExpectColor(AtWorld(2.3f, 3.0f), kWhite, "past the line's end");
+    ExpectColor(At(2, 2), kWhite, "corner");
+}
+
+TEST_F(Drawing, PainterOrderBySortingOrderThenDepthThenInsertion) {
+    struct Case {
+        const char* name;
+        float zFirst, zSecond;
+        int orderFirst, orderSecond;
+        Rgb expected;  // first quad red, second blue
+    } cases[] = {
+        {"nearer wins though added first", -1.0f, 0.0f, 0, 0, kRed},
+        {"nearer wins when added last", 0.0f, -1.0f, 0, 0, kBlue},
+        {"equal depth keeps insertion order", 0.0f, 0.0f, 0, 0, kBlue},
+        {"sorting order beats depth", 0.0f, -1.0f, 1, 0, kRed},
+        {"behind the camera is not drawn", 0.0f, -20.0f, 0, 0, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        list.AddMesh(Quad(2.0f, Color::Red()), At3({0, 0, c.zFirst}), Color::White(), nullptr, c.orderFirst);
+        list.AddMesh(Quad(2.0f, Color::Blue()), At3({0, 0, c.zSecond}), Color::White(), nullptr, c.orderSecond);
+        Render();
+        ExpectColor(AtWorld(0, 0), c.expected, c.name);
+    }
+}
+
+TEST_F(Drawing, PerspectiveCameraAndClosedMeshShowTheNearFace) {
+    camera.orthographic = false;
+    camera.fieldOfView = 60.0f;
+    // Two faces of a box, the far one (blue) listed after the near one (red).
+    auto m = std::make_shared<Mesh>();
+    m->vertices = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}};
+    m->colors = {Color::Red(), Color::Red(), Color::Red(), Color::Red(),
+                 Color::Blue(), Color::Blue(), Color::Blue(), Color::Blue()};
+    m->triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    list.AddMesh(m, At3({0, 0, 0}), Color::White(), nullptr);
+    Render();
+    ExpectColor(At(270, 480), kRed, "near face in the middle");
+    // The near face at depth 9 spans 1/ (9 tan 30deg) of the half height: about 88 pixels up.
+    ExpectColor(At(270, 480 + 80), kRed, "inside the near face");
+    ExpectColor(At(270, 480 + 100), kWhite, "outside the near face");
+}
+
+TEST_F(Drawing, TexturesMapUpwardsAndFlip) {
+    auto tex = Quadrants(64, kRed, kGreen, kBlue, kWhite);
+    ASSERT_TRUE(tex);
+    Sprite s;
+    s.texture = tex;
+    s.pixelsPerUnit = 32.0f;  // 2 x 2 world units
+    struct Case {
+        bool flipX, flipY;
+        Rgb topLeft, bottomRight;
+    } cases[] = {{false, false, kRed, kWhite}, {true, false, kGreen, kBlue}, {false, true, kBlue, kGreen}};
+    for (const Case& c : cases) {
+        list.Clear();
+        list.AddSprite(s, At3({0, 0, 0}), Color::White(), c.flipX, c.flipY);
+        Render(Color::Black());
+        ExpectColor(AtWorld(-0.5f, 0.5f), c.topLeft, "top left");
+        ExpectColor(AtWorld(0.5f, -0.5f), c.bottomRight, "bottom right");
+    }
+}
+
+TEST_F(Drawing, TiledLineTextureRepeatsAlongTheLine) {
+    // Left half red, right half blue; one copy per world unit.
+    LineStyle style;
+    style.texture = Quadrants(64, kRed, kBlue, kRed, kBlue);
+    style.textureMode = LineTextureMode::Tile;
+    style.tileLength = 1.0f;
+    style.widthCurve = AnimationCurve::Constant(0.5f);
+    list.AddLine({{-2, 0, 0}, {2, 0, 0}}, style);
+    Render();
+    for (int k = 0; k < 4; ++k) {
+        ExpectColor(AtWorld(-2.0f + k + 0.25f, 0), kRed, "first half of a copy");
+        ExpectColor(AtWorld(-2.0f + k + 0.75f, 0), kBlue, "second half of a copy");
+    }
+}
+
+TEST_F(Drawing, MissingAssetsAndBadDataDrawSafely) {
+    engine::LogCapture log;
+    auto missing = Texture::Load("/nonexistent/picture.png");
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(Texture::Load("/nonexistent/picture.png"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);  // once per path
+    EXPECT_FALSE(Font::Load("/nonexistent/font.ttf", 20));
+    EXPECT_FALSE(Texture::FromPixels(2, 2, {1, 2, 3}));
+
+    Sprite s;  // no texture: a plain 2 x 2 quad in the tint
+    s.fallbackSize = {2, 2};
+    list.AddSprite(s, At3({0, 0, 0}), Color::Green());
+    list.AddText(nullptr, "skipped", At3({0, 2, 0}), 1.0f, Color::Red());
+    auto bad = std::make_shared<Mesh>(Mesh::Quad({1, 1}, {0, -3}));
+    bad->triangles = {0, 1, 2, 0, 2, 99, -1, 0, 1};  // only the first triangle is whole
+    bad->colors = {Color::Red()};                    // wrong size: white vertices
+    list.AddMesh(bad, At3({0, 0, 0}), Color::Blue(), nullptr);
+    Render();
+    ExpectColor(AtWorld(0, 0), kGreen, "untextured sprite");
+    ExpectColor(AtWorld(0, 2), kWhite, "no text");
+    ExpectColor(AtWorld(0.4f, -3.4f), kBlue, "whole triangle");
+    ExpectColor(AtWorld(-0.4f, -2.6f), kWhite, "broken triangle");
+}
+
+TEST_F(Drawing, TextIsDrawnInItsColour) {
+    auto font = Font::LoadDefault(48);
+    ASSERT_TRUE(font) << Font::DefaultPath();
+    list.AddText(font.get(), "HHHH", At3({0, 0, 0}), 1.0f, Color::Blue());
+    Render();
+    int blue = 0;
+    for (int y = 430; y < 530; ++y)
+        for (int x = 100; x < 440; ++x) {
+            Rgb p = At(x, y);
+            if (p.b > 200 && p.r < 60) ++blue;
+        }
+    EXPECT_GT(blue, 300);
+    ExpectColor(AtWorld(0, 2), kWhite, "above the text");
+}
+
+TEST_F(Drawing, ScreenshotIsAPngOfTheLastFrame) {
+    auto path = std::filesystem::temp_directory_path() / "render_screenshot_test.png";
+    std::filesystem::remove(path);
+    target->SetKeepLastFrame(true);
+    list.AddMesh(Quad(2.0f, Color::Red()), At3({0, 0, 0}), Color::White(), nullptr);
+    Render();
+    target->Present();
+    // Drawing after the present does not change what is written.
+    target->Clear(Color::Black());
+    ASSERT_TRUE(target->WriteScreenshot(path.string()));
+    ASSERT_GT(std::filesystem::file_size(path), 100u);
+
+    int w = 0, h = 0, n = 0;
+    unsigned char* img = stbi_load(path.string().c_str(), &w, &h, &n, 3);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    auto px = [&](int x, int row) { return Rgb{img[(row * w + x) * 3], img[(row * w + x) * 3 + 1], img[(row * w + x) * 3 + 2]}; };
+    ExpectColor(px(270, 480), kRed, "centre");
+    ExpectColor(px(5, 5), kWhite, "corner");
+    stbi_image_free(img);
+    std::filesystem::remove(path);
+
+    engine::LogCapture log;
+    EXPECT_FALSE(target->WriteScreenshot("/nonexistent/dir/out.png"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}

@@ -1,0 +1,100 @@
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
+
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/SaveDataError.h"
+#include "toolkit/core/Serialization/SerializationError.h"
+
+namespace KestruneTools::ECSGame {
+
+const std::array<WorldMetaDataUtils::Primitive, 8>& WorldMetaDataUtils::AllowedPrimitiveTypes() {
+    static const std::array<Primitive, 8> table{{
+        {PrimitiveKind::Boolean, "System.Boolean", "Boolean"},
+        {PrimitiveKind::Byte, "System.Byte", "Byte"},
+        {PrimitiveKind::Char, "System.Char", "Char"},
+        {PrimitiveKind::Decimal, "System.Decimal", "Decimal"},
+        {PrimitiveKind::Double, "System.Double", "Double"},
+        {PrimitiveKind::Single, "System.Single", "Single"},
+        {PrimitiveKind::Int32, "System.Int32", "Int32"},
+        {PrimitiveKind::Int64, "System.Int64", "Int64"},
+    }};
+    return table;
+}
+
+std::optional<PrimitiveKind> WorldMetaDataUtils::GetPrimitiveType(std::string_view typeFullName) {
+    for (const auto& p : AllowedPrimitiveTypes())
+        if (typeFullName == p.fullName) return p.kind;
+    return std::nullopt;
+}
+
+bool WorldMetaDataUtils::PrimitiveTypeIsAllowed(std::string_view typeFullName) {
+    return GetPrimitiveType(typeFullName).has_value();
+}
+
+std::optional<PrimitiveKind> WorldMetaDataUtils::KindOf(const UnversionedValue& v) {
+    if (v.Is<bool>()) return PrimitiveKind::Boolean;
+    if (v.Is<std::uint8_t>()) return PrimitiveKind::Byte;
+    if (v.Is<char16_t>()) return PrimitiveKind::Char;
+    if (v.Is<Decimal>()) return PrimitiveKind::Decimal;
+    if (v.Is<double>()) return PrimitiveKind::Double;
+    if (v.Is<float>()) return PrimitiveKind::Single;
+    if (v.Is<std::int32_t>()) return PrimitiveKind::Int32;
+    if (v.Is<std::int64_t>()) return PrimitiveKind::Int64;
+    return std::nullopt;
+}
+
+UnversionedValue WorldMetaDataUtils::DefaultOf(PrimitiveKind kind) {
+    switch (kind) {
+        case PrimitiveKind::Boolean: return false;
+        case PrimitiveKind::Byte: return std::uint8_t{0};
+        case PrimitiveKind::Char: return char16_t{0};
+        case PrimitiveKind::Decimal: return Decimal{};
+        case PrimitiveKind::Double: return 0.0;
+        case PrimitiveKind::Single: return 0.0f;
+        case PrimitiveKind::Int32: return std::int32_t{0};
+        case PrimitiveKind::Int64: return std::int64_t{0};
+    }
+    return {};
+}
+
+std::size_t WorldMetaDataUtils::MinByteSize(PrimitiveKind kind) {
+    switch (kind) {
+        case PrimitiveKind::Boolean:
+        case PrimitiveKind::Byte:
+        case PrimitiveKind::Char: return 1;
+        case PrimitiveKind::Decimal: return 16;
+        case PrimitiveKind::Double:
+        case PrimitiveKind::Int64: return 8;
+        case PrimitiveKind::Single:
+        case PrimitiveKind::Int32: return 4;
+    }
+    return 1;
+}
+
+void WorldMetaDataUtils::WritePrimitive(BinaryWriter& w, const UnversionedValue& v) {
+    if (auto p = v.Get<bool>()) return w.WriteBool(*p);
+    if (auto p = v.Get<std::uint8_t>()) return w.WriteByte(*p);
+    if (auto p = v.Get<char16_t>()) return w.WriteChar(*p);
+    if (auto p = v.Get<Decimal>()) return w.WriteDecimal(*p);
+    if (auto p = v.Get<double>()) return w.WriteDouble(*p);
+    if (auto p = v.Get<float>()) return w.WriteSingle(*p);
+    if (auto p = v.Get<std::int32_t>()) return w.WriteInt32(*p);
+    if (auto p = v.Get<std::int64_t>()) return w.WriteInt64(*p);
+    throw SaveDataError("cannot write " + v.KindFullName() + " as a primitive value");
+}
+
+UnversionedValue WorldMetaDataUtils::ReadPrimitive(BinaryReader& r, std::string_view typeFullName) {
+    auto kind = GetPrimitiveType(typeFullName);
+    if (!kind) throw SerializationError("no decoder for type " + std::string(typeFullName));
+    switch (*kind) {
+        case PrimitiveKind::Boolean: return r.ReadBool();
+        case PrimitiveKind::Byte: return r.ReadByte();
+        case PrimitiveKind::Char: return r.ReadChar();
+        case PrimitiveKind::Decimal: return r.ReadDecimal();
+        case PrimitiveKind::Double: return r.ReadDouble();
+        case PrimitiveKind::Single: return r.ReadSingle();
+        case PrimitiveKind::Int32: return r.ReadInt32();
+        case PrimitiveKind::Int64: return r.ReadInt64();
+    }
+    throw SerializationError("no decoder for type " + std::string(typeFullName));
+}
+
+}  // namespace KestruneTools::ECSGame

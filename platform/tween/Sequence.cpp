@@ -129,6 +129,7 @@ void Sequence::Render(float fromU, float toU, bool play, bool includeFrom) {
             continue;
         }
         const float position = std::clamp(to - it->start, 0.0f, part.FullDuration());
+        if (position >= part.Elapsed() && position > 0.0f) continue;  // not moved back: leave it be
         part.JumpTo(position, true);
         if (Interrupted(run)) return;
     }

@@ -1,0 +1,29 @@
+#pragma once
+// Display names for simulated players: a random one, or a stable one per numeric id. The names
+// are the `options` of the nickname settings; a new instance holds the built-in list (473
+// entries, some repeated so that they come up more often). Until a loaded settings asset is
+// installed with SetSettings, the static operations read a default instance.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KestruneTools {
+
+class NicknameGenerator {
+public:
+    NicknameGenerator();
+
+    // A uniformly random entry (the engine's global random); none for an empty list.
+    static std::optional<std::string> GetRandomNickname();
+    // The entry at |low 32 bits of id as a signed integer| modulo the count (the magnitude is
+    // taken in 64 bits, so -2^31 maps to 2^31). Throws std::out_of_range for an empty list.
+    static std::string GetNickname(std::int64_t id);
+
+    static const NicknameGenerator& Settings();
+    static void SetSettings(NicknameGenerator settings);
+
+    std::vector<std::string> options;
+};
+
+}  // namespace KestruneTools

@@ -72,19 +72,6 @@ std::shared_ptr<Tweener<float>> TweenManager::Value(float from, float to, float 
     });
 }
 
-std::shared_ptr<Tweener<float>> TweenManager::Fade(std::function<glm::vec4()> getColor,
-                                                   std::function<void(const glm::vec4&)> setColor, float alpha,
-                                                   float duration) {
-    auto get = [getColor]() { return getColor ? getColor().a : 0.0f; };
-    auto set = [getColor, setColor = std::move(setColor)](const float& a) {
-        if (!getColor || !setColor) return;
-        glm::vec4 c = getColor();
-        c.a = a;
-        setColor(c);
-    };
-    return To<float>(get, set, alpha, duration);
-}
-
 std::shared_ptr<Timer> TweenManager::DelayedCall(float seconds, Tween::Callback fn, bool ignoreTimeScale) {
     auto timer = Adopt(std::shared_ptr<Timer>(new Timer(seconds, std::move(fn))));
     timer->SetIgnoreTimeScale(ignoreTimeScale);

@@ -10,8 +10,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
 
-#include <glm/vec4.hpp>
-
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -56,9 +54,18 @@ public:
     }
     // A number from `from` to `to`, handed to onValue at every update.
     std::shared_ptr<Tweener<float>> Value(float from, float to, float duration, std::function<void(float)> onValue);
-    // The alpha of a colour (read and written whole through the pair) to `alpha`.
-    std::shared_ptr<Tweener<float>> Fade(std::function<glm::vec4()> getColor,
-                                         std::function<void(const glm::vec4&)> setColor, float alpha, float duration);
+    // The alpha of a colour (any type with an `a` channel, read and written whole through
+    // the getter and setter) to `alpha`; the other channels keep whatever they hold.
+    template <class Get, class Set>
+    std::shared_ptr<Tweener<float>> Fade(Get getColor, Set setColor, float alpha, float duration) {
+        auto get = [getColor]() { return static_cast<float>(getColor().a); };
+        auto set = [getColor, setColor](const float& a) {
+            auto c = getColor();
+            c.a = a;
+            setColor(c);
+        };
+        return To<float>(get, set, alpha, duration);
+    }
     // Runs fn once after `seconds` of game time, or of real time with ignoreTimeScale.
     std::shared_ptr<Timer> DelayedCall(float seconds, Tween::Callback fn, bool ignoreTimeScale = false);
     std::shared_ptr<Sequence> NewSequence();

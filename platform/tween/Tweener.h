@@ -1,5 +1,5 @@
 #pragma once
-// A tween that drives one value of type T (float, glm vectors and colours, glm::quat) from a
+// A tween that drives one value of type T (float, glm vectors, colours, glm::quat) from a
 // start to an end value through a setter. The start is either given or read with a getter
 // when the tween first starts (after its delay), so a tween queued behind another one starts
 // from wherever the first one left the value.
@@ -13,9 +13,25 @@
 
 namespace tween {
 
+// Any colour type with r, g, b and a channels (glm::vec4 too).
+template <class C>
+concept RgbaColor = requires(C c) {
+    c.r = c.g = c.b = c.a = 0.0f;
+};
+
 template <class T>
 T Interpolate(const T& from, const T& to, float f) {
     return from + (to - from) * f;
+}
+
+template <RgbaColor C>
+C Interpolate(const C& from, const C& to, float f) {
+    C c = from;
+    c.r = from.r + (to.r - from.r) * f;
+    c.g = from.g + (to.g - from.g) * f;
+    c.b = from.b + (to.b - from.b) * f;
+    c.a = from.a + (to.a - from.a) * f;
+    return c;
 }
 
 inline glm::quat Interpolate(const glm::quat& from, const glm::quat& to, float f) {

@@ -13,6 +13,10 @@ using namespace tween;
 
 namespace {
 
+struct Rgba {  // a colour type of its own, as the renderers and the UI have
+    float r, g, b, a;
+};
+
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetEcho(false); }
@@ -273,6 +277,9 @@ TEST_F(TweenTest, VectorColourFadeAndRotationTweens) {
         ->SetEase(Ease::Linear);
     glm::vec4 colour(0.2f, 0.4f, 0.6f, 1.0f);
     tweens.Fade([&] { return colour; }, [&](const glm::vec4& c) { colour = c; }, 0.0f, 1.0f)->SetEase(Ease::Linear);
+    Rgba tint{0.0f, 0.0f, 0.0f, 1.0f};
+    tweens.To<Rgba>([&] { return tint; }, [&](const Rgba& c) { tint = c; }, Rgba{1.0f, 0.5f, 0.0f, 0.0f}, 1.0f)
+        ->SetEase(Ease::Linear);
     glm::quat rot(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::quat end = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
     tweens.To<glm::quat>([&] { return rot; }, [&](const glm::quat& q) { rot = q; }, end, 1.0f)->SetEase(Ease::Linear);
@@ -281,6 +288,9 @@ TEST_F(TweenTest, VectorColourFadeAndRotationTweens) {
     EXPECT_NEAR(colour.a, 0.5f, 1e-4f);
     EXPECT_FLOAT_EQ(colour.r, 0.2f);
     EXPECT_NEAR(glm::degrees(glm::angle(rot)), 45.0f, 1e-2f);
+    EXPECT_NEAR(tint.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(tint.g, 0.25f, 1e-4f);
+    EXPECT_NEAR(tint.a, 0.5f, 1e-4f);
     Run(0.6f);
     EXPECT_EQ(pos, glm::vec3(2.0f, 4.0f, -6.0f));
     EXPECT_EQ(colour.a, 0.0f);

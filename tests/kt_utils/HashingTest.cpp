@@ -1,5 +1,7 @@
 #include "toolkit/core/Utils/Hashing.h"
 
+#include "toolkit/core/Utils/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -38,6 +40,18 @@ TEST(StringHash, CountsUtf16CodeUnits) {
     EXPECT_EQ(StringHash("caf\xC3\xA9"), StringHash(u"caf\u00E9"));
     EXPECT_EQ(StringHash("x\xF0\x9F\x98\x80y"), StringHash(u"x\xD83D\xDE00y"));
     EXPECT_EQ(StringHash("\xE2\x82\xAC"), StringHash(u"\u20AC"));
+}
+
+TEST(StringHash, Utf8AndUtf16FormsAgree) {
+    // Multi-byte characters and zero units at even and odd positions after ASCII runs.
+    const std::string texts[] = {
+        "a", "ab", "abc", "abcdefgh", "abcdefg\xC3\xA9", "abcdef\xC3\xA9g", "\xC3\xA9" "abcdef",
+        "x\xF0\x9F\x98\x80yz", "ab\xE2\x82\xAC" "cd", std::string("abc\0def", 7), std::string("ab\0cd", 5),
+        std::string("\0ab", 3),
+    };
+    for (const auto& t : texts) {
+        EXPECT_EQ(StringHash(t), StringHash(Utf8::ToUtf16(t))) << t;
+    }
 }
 
 TEST(StringHash, InvalidUtf8CountsAsReplacement) {

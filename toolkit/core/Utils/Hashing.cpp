@@ -26,6 +26,12 @@ public:
         odd_ = !odd_;
         return true;
     }
+    // Two non-zero code units at once, starting on the first lane: the common ASCII case.
+    bool AtPairStart() const { return !odd_ && !done_; }
+    void AddPair(std::uint32_t even, std::uint32_t odd) {
+        h1_ = (h1_ * kLaneMultiplier) ^ even;
+        h2_ = (h2_ * kLaneMultiplier) ^ odd;
+    }
     std::int32_t Result() const { return static_cast<std::int32_t>(h1_ + h2_ * kLaneCombine); }
 
 private:
@@ -41,6 +47,28 @@ std::int32_t StringHash(std::string_view utf8) {
     TextHasher hasher;
     std::size_t i = 0;
     while (i < utf8.size()) {
+        if (hasher.AtPairStart()) {
+            while (i + 1 < utf8.size()) {
+                const auto a = static_cast<unsigned char>(utf8[i]);
+                const auto b = static_cast<unsigned char>(utf8[i + 1]);
+                if (a == 0 || b == 0 || ((a | b) & 0x80) != 0) {
+                    break;
+                }
+                hasher.AddPair(a, b);
+                i += 2;
+            }
+            if (i >= utf8.size()) {
+                break;
+            }
+        }
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {  // ASCII: one code unit, no decoding
+            ++i;
+            if (!hasher.Add(lead)) {
+                break;
+            }
+            continue;
+        }
         std::size_t length = 0;
         const std::int32_t decoded =
             Utf8::DecodeOne(reinterpret_cast<const std::uint8_t*>(utf8.data()) + i, utf8.size() - i, length);

@@ -1,0 +1,116 @@
+#pragma once
+// The ordered table of the system's own types. Types enter it only by explicit calls, made in
+// one RegisterAll function per module that the application calls in a fixed order, so the
+// table's order (the order derived classes are listed in) never depends on static
+// initialisation. Registry::Default() is the table the game uses; tests may build their own.
+#include "platform/reflect/Error.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/TypeOf.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace reflect {
+
+class Registry {
+public:
+    Registry() = default;
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    static Registry& Default();
+
+    // A plain value record (components, list elements, serializable structures).
+    template <class T>
+    TypeBuilder<T> Struct(std::string fullName) {
+        static_assert(std::is_class_v<T>);
+        return Add<T>(std::move(fullName), TypeKind::Struct);
+    }
+    // An object type (systems, controllers, migration steps, configs).
+    template <class T>
+    TypeBuilder<T> Class(std::string fullName) {
+        static_assert(std::is_class_v<T>);
+        return Add<T>(std::move(fullName), TypeKind::Class);
+    }
+    template <class T>
+    TypeBuilder<T> Interface(std::string fullName) {
+        static_assert(std::is_class_v<T>);
+        return Add<T>(std::move(fullName), TypeKind::Interface);
+    }
+    // An enum described with BOOST_DESCRIBE_ENUM (nested enums: "Outer.Full.Name+Enum").
+    template <class E>
+    TypeBuilder<E> Enum(std::string fullName) {
+        static_assert(std::is_enum_v<E>);
+        return Add<E>(std::move(fullName), TypeKind::Enum);
+    }
+    // A tag class standing for an open generic definition (a class template); its instances
+    // name it with InstanceOf<G>().
+    template <class G>
+    TypeBuilder<G> GenericDefinition(std::string fullName) {
+        TypeBuilder<G> b = Add<G>(std::move(fullName), TypeKind::Class);
+        MarkGenericDefinition(TypeInfoFactory<G>::Get());
+        return b;
+    }
+
+    // Every registered type in registration order.
+    const std::vector<const TypeInfo*>& Types() const { return types_; }
+    bool Contains(const TypeInfo& type) const;
+    // The registered type of that full name, null when none (or for an empty name).
+    const TypeInfo* Find(std::string_view fullName) const;
+    // By full name or by simple name; when several match, the last one met.
+    const TypeInfo* FindByName(std::string_view name, bool fullName) const;
+    bool DoesClassExist(std::string_view fullName) const { return !fullName.empty() && Find(fullName); }
+
+    // Every registered type, in registration order, that `base` is assignable from (generic
+    // definitions matching their instances), except `base` itself. Abstract types stay in.
+    std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base) const;
+    template <class T>
+    std::vector<const TypeInfo*> GetAllDerivedTypes() const {
+        return GetAllDerivedTypes(TypeOf<T>());
+    }
+
+private:
+    template <class T>
+    TypeBuilder<T> Add(std::string fullName, TypeKind kind) {
+        TypeInfo& t = TypeInfoFactory<T>::Get();
+        bool frozen = AddType(t, std::move(fullName), kind);
+        return TypeBuilder<T>(t, frozen);
+    }
+    bool AddType(TypeInfo& type, std::string fullName, TypeKind kind);
+    static void MarkGenericDefinition(TypeInfo& type);
+
+    std::vector<const TypeInfo*> types_;
+    std::unordered_map<std::string, const TypeInfo*> byFullName_;
+};
+
+// The eight primitive kinds a save may hold, in their fixed order (Boolean, Byte, Char,
+// Decimal, Double, Single, Int32, Int64).
+const std::vector<const TypeInfo*>& SavedPrimitiveTypes();
+// One of the eight by full name ("System.Int32"), null for any other name.
+const TypeInfo* FindSavedPrimitive(std::string_view fullName);
+
+// A new instance of `type` seen as a T (T is `type` itself or one of its C++ bases with a
+// virtual destructor). Throws reflect::Error when the type cannot be created or is no T.
+template <class T>
+std::unique_ptr<T> CreateInstance(const TypeInfo& type) {
+    const TypeInfo& target = TypeOf<T>();
+    if (!type.CanCreateInstance()) throw Error("cannot create an instance of " + type.FullName());
+    if constexpr (!std::has_virtual_destructor_v<T>) {
+        if (&type != &target)
+            throw Error("cannot create " + type.FullName() + " as " + target.FullName() +
+                        ": no virtual destructor");
+    }
+    void* raw = type.CreateRaw();
+    void* cast = type.CastTo(raw, target);
+    if (!cast) {
+        type.Destroy(raw);
+        throw Error(type.FullName() + " is not a " + target.FullName());
+    }
+    return std::unique_ptr<T>(static_cast<T*>(cast));
+}
+
+}  // namespace reflect

@@ -1,0 +1,81 @@
+#include "DemoScenes.h"
+
+#include "platform/engine/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+#include <memory>
+
+namespace Sewing {
+
+namespace {
+
+// A filled disc as a triangle fan, one colour at the centre and another at the rim.
+void AddDisc(render::Mesh& m, glm::vec2 centre, float radius, render::Color inner, render::Color outer,
+             int segments = 48) {
+    int c = static_cast<int>(m.vertices.size());
+    m.vertices.push_back({centre.x, centre.y, 0.0f});
+    m.colors.push_back(inner);
+    for (int i = 0; i < segments; ++i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+        m.vertices.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0.0f});
+        m.colors.push_back(outer);
+    }
+    for (int i = 0; i < segments; ++i) {
+        m.triangles.insert(m.triangles.end(), {c, c + 1 + i, c + 1 + (i + 1) % segments});
+    }
+}
+
+// A soft-toy head: two ears behind a round face.
+std::shared_ptr<render::Mesh> ToyMesh() {
+    auto m = std::make_shared<render::Mesh>();
+    const render::Color ear{0.80f, 0.42f, 0.20f, 1.0f};
+    const render::Color face{1.00f, 0.62f, 0.30f, 1.0f};
+    const render::Color rim{0.92f, 0.50f, 0.24f, 1.0f};
+    AddDisc(*m, {-1.3f, 1.3f}, 0.7f, ear, ear);
+    AddDisc(*m, {1.3f, 1.3f}, 0.7f, ear, ear);
+    AddDisc(*m, {0.0f, 0.0f}, 1.8f, face, rim);
+    return m;
+}
+
+void BuildBoot(engine::Scene&) {
+    // Nothing to prepare yet: go straight on to the main scene.
+    engine::SceneManager::LoadScene("MainScene");
+}
+
+void BuildMain(engine::Scene& scene) {
+    auto& camObject = scene.CreateObject("Main Camera");
+    camObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& cam = camObject.AddComponent<render::Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = 5.0f;
+    cam.backgroundColor = {0.93f, 0.90f, 0.86f, 1.0f};
+
+    auto& toy = scene.CreateObject("Toy");
+    toy.AddComponent<render::MeshRenderer>().mesh = ToyMesh();
+
+    // A thread running across below the toy, in front of the cloth.
+    auto& thread = scene.CreateObject("Thread");
+    auto& line = thread.AddComponent<render::LineRenderer>();
+    std::vector<glm::vec3> points;
+    for (int i = 0; i <= 40; ++i) {
+        float t = static_cast<float>(i) / 40.0f;
+        points.push_back({-2.4f + 4.8f * t, -2.9f + 0.35f * std::sin(t * 12.0f), -1.0f});
+    }
+    line.SetPositions(std::move(points));
+    line.widthCurve = render::AnimationCurve::Linear(0.16f, 0.10f);
+    line.SetColors({0.85f, 0.10f, 0.25f, 1.0f}, {0.20f, 0.30f, 0.85f, 1.0f});
+}
+
+}  // namespace
+
+void RegisterDemoScenes() {
+    engine::SceneManager::RegisterScene("Boot", BuildBoot);
+    engine::SceneManager::RegisterScene("MainScene", BuildMain);
+}
+
+}  // namespace Sewing

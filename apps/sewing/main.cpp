@@ -1,0 +1,77 @@
+// The game executable: a window where a display exists, headless otherwise.
+#include "DemoScenes.h"
+#include "LaunchOptions.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTarget.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Sewing::LaunchOptions options;
+    std::string error;
+    if (!Sewing::LaunchOptions::Parse(args, options, error)) {
+        std::fprintf(stderr, "sewing: %s\n%s", error.c_str(), Sewing::LaunchOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(Sewing::LaunchOptions::Usage(), stdout);
+        return 0;
+    }
+
+    if (options.seed) engine::Random::Seed(*options.seed);
+    if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
+    engine::Log::Info("build mode {0}", Sewing::BuildModeName(options.buildMode));
+
+    render::RenderTargetOptions targetOptions;
+    targetOptions.headless = options.headless;
+    if (!targetOptions.headless && !HasDisplay()) {
+        std::puts("no display found: running headless");
+        targetOptions.headless = true;
+    }
+    auto target = render::RenderTarget::Create(targetOptions);
+    if (!target && !targetOptions.headless) {
+        std::puts("no window could be opened: running headless");
+        targetOptions.headless = true;
+        target = render::RenderTarget::Create(targetOptions);
+    }
+    if (!target) {
+        std::fprintf(stderr, "sewing: no render target could be created\n");
+        return 1;
+    }
+    target->SetKeepLastFrame(!options.screenshot.empty());
+
+    int code = 0;
+    {
+        engine::Engine engine;
+        if (options.fixedDt > 0.0f) engine::Time::SetFixedFrameDelta(options.fixedDt);
+        render::RenderSystem renderSystem(engine, *target);
+        Sewing::RegisterDemoScenes();
+        engine::SceneManager::LoadScene(0);
+        engine.Run(options.frames > 0 ? options.frames : -1);
+        if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
+    }
+    target.reset();
+    SDL_Quit();
+    return code;
+}

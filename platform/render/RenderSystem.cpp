@@ -1,0 +1,42 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/engine/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace render {
+
+RenderSystem::RenderSystem(engine::Engine& engine, RenderTarget& target) : engine_(engine), target_(target) {
+    RenderTarget* t = &target_;
+    engine::Application::SetScreenProvider([t] {
+        engine::ScreenInfo info;
+        info.width = t->width();
+        info.height = t->height();
+        info.safeArea = {0.0f, 0.0f, static_cast<float>(info.width), static_cast<float>(info.height)};
+        return info;
+    });
+    hook_ = engine_.render.Add([this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    engine_.render.Remove(hook_);
+    // Keep answering the last size without reaching into the target.
+    engine::ScreenInfo last = engine::Application::screen();
+    engine::Application::SetScreenProvider([last] { return last; });
+}
+
+void RenderSystem::RenderFrame() {
+    list_.Clear();
+    for (Renderer* r : Renderer::allRenderers()) r->Collect(list_);
+
+    target_.Clear(Color::Black());
+    for (Camera* cam : Camera::allCameras()) {
+        CameraView view = cam->View();
+        if (cam->clearFlags == CameraClearFlags::SolidColor) target_.drawer().ClearViewport(view, cam->backgroundColor);
+        target_.drawer().Draw(list_, view);
+    }
+    target_.Present();
+    ++framesRendered_;
+}
+
+}  // namespace render

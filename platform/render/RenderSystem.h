@@ -1,0 +1,32 @@
+#pragma once
+// Draws the scene once per frame from the engine's render hook: every listed renderer adds
+// itself to one draw list, then each enabled camera (ascending depth) clears its viewport and
+// paints the list; then the frame is presented. While it lives, the engine's screen size is
+// the target's size.
+#include "platform/engine/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderTarget.h"
+
+namespace render {
+
+class RenderSystem {
+public:
+    RenderSystem(engine::Engine& engine, RenderTarget& target);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // What the render hook runs; callable directly too.
+    void RenderFrame();
+
+    int framesRendered() const { return framesRendered_; }
+
+private:
+    engine::Engine& engine_;
+    RenderTarget& target_;
+    engine::EventHandle hook_;
+    DrawList list_;
+    int framesRendered_ = 0;
+};
+
+}  // namespace render

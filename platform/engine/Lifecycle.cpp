@@ -24,9 +24,10 @@ struct State {
     std::vector<Ref<Component>> destroyComponents;
 };
 
+// Never destroyed: scenes held in other statics may still tear objects down at exit.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 void PreOrder(SceneObject& o, std::vector<SceneObject*>& out) {

@@ -37,9 +37,10 @@ struct State {
     int depth = 0;  // phases and resumes in progress
     bool inEndOfFrame = false;
 };
+// Never destroyed: components torn down at exit still stop their routines here.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 }  // namespace
 

@@ -151,10 +151,11 @@ TEST_F(EngineTest, SceneLoadKeepsDontDestroyOnLoadObjects) {
     int afterFirst = 0;
     SceneManager::AddAfterFirstSceneLoadHook([&] { ++afterFirst; });
     bool loadB = false;
+    SceneLoadOperation op;
     eng->tweens.Add([&] {  // asks mid-frame, like game code would
         if (loadB) {
             loadB = false;
-            SceneManager::LoadScene("B");
+            op = SceneManager::LoadSceneAsync("B");
             EXPECT_EQ(SceneManager::GetActiveScene().name(), "A");  // not blocking
         }
     });
@@ -166,6 +167,7 @@ TEST_F(EngineTest, SceneLoadKeepsDontDestroyOnLoadObjects) {
     Take();
     loadB = true;
     eng->Step();  // old scene torn down and new one built at this frame's end
+    EXPECT_FALSE(op.isDone());
     Lines log = Take();
     Lines tail(log.end() - 4, log.end());
     EXPECT_EQ(tail, (Lines{"a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable"}));
@@ -177,6 +179,8 @@ TEST_F(EngineTest, SceneLoadKeepsDontDestroyOnLoadObjects) {
     eng->Step();
     EXPECT_EQ(loaded, (Lines{"A", "B"}));  // reported the frame after
     EXPECT_EQ(afterFirst, 1);
+    EXPECT_TRUE(op.isDone());
+    EXPECT_TRUE(op.succeeded());
     log = Take();
     EXPECT_EQ(log.front(), "b.Start");
     EXPECT_EQ(std::count(log.begin(), log.end(), "kept.Update"), 1);

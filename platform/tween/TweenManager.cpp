@@ -1,6 +1,8 @@
 #include "platform/tween/TweenManager.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 
 #include <algorithm>
 #include <exception>
@@ -30,8 +32,8 @@ TweenManager& TweenManager::Instance() {
     return instance;
 }
 
-void TweenManager::Update(float scaledDt, float unscaledDt) {
-    TweenManagerState& s = *state_;
+void TweenManagerState::Update(float scaledDt, float unscaledDt) {
+    TweenManagerState& s = *this;
     if (s.updating) return;
     s.updating = true;
     for (size_t i = 0; i < s.active.size(); ++i) {
@@ -69,6 +71,14 @@ std::shared_ptr<Tweener<float>> TweenManager::Value(float from, float to, float 
                                                     std::function<void(float)> onValue) {
     return FromTo<float>(from, to, duration, [onValue = std::move(onValue)](const float& v) {
         if (onValue) onValue(v);
+    });
+}
+
+void TweenManager::AttachTo(engine::Engine& engine) {
+    KillAll();
+    std::weak_ptr<TweenManagerState> weak = state_;
+    engine.tweens.Add([weak] {
+        if (auto state = weak.lock()) state->Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
     });
 }
 

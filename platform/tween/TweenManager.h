@@ -15,6 +15,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace tween {
 
 struct TweenManagerState {
@@ -22,6 +26,7 @@ struct TweenManagerState {
     std::vector<TweenPtr> added;  // registered while an update runs
     bool updating = false;
     void Add(TweenPtr tween);
+    void Update(float scaledDt, float unscaledDt);
 };
 
 class TweenManager {
@@ -36,7 +41,13 @@ public:
 
     // Advances every playing tween: game-time tweens by scaledDt, real-time ones by
     // unscaledDt. A call from inside a tween callback does nothing.
-    void Update(float scaledDt, float unscaledDt);
+    void Update(float scaledDt, float unscaledDt) { state_->Update(scaledDt, unscaledDt); }
+
+    // Runs this manager from the engine's per-frame tween hook (after LateUpdate) with the
+    // engine's scaled and unscaled frame deltas. A new engine is a fresh world, so the tweens
+    // still running are killed first. Call once per engine; the hook does nothing once the
+    // manager is gone.
+    void AttachTo(engine::Engine& engine);
 
     // From the getter's value at start to `end`.
     template <class T>

@@ -47,7 +47,15 @@ bool FieldMap::Remove(std::string_view name) {
     return false;
 }
 
-bool operator==(const FieldMap& a, const FieldMap& b) { return a.entries_ == b.entries_; }
+// Entry order carries no meaning: equal maps hold the same names with equal values.
+bool operator==(const FieldMap& a, const FieldMap& b) {
+    if (a.entries_.size() != b.entries_.size()) return false;
+    for (const auto& e : a.entries_) {
+        const UnversionedValue* other = b.Find(e.name);
+        if (!other || !(*other == e.value)) return false;
+    }
+    return true;
+}
 
 std::string UnversionedValue::KindFullName() const {
     struct Visitor {

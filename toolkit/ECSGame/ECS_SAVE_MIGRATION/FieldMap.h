@@ -43,6 +43,7 @@ public:
     const std::vector<FieldEntry>& Entries() const { return entries_; }
     std::vector<FieldEntry>& Entries() { return entries_; }
 
+    // Equal when both hold the same field names with equal values, in any order.
     friend bool operator==(const FieldMap& a, const FieldMap& b);
 
 private:

@@ -221,7 +221,7 @@ void Tween::JumpTo(float position, bool rewinding) {
 
 void Tween::Kill(bool complete) {
     if (killed_) return;
-    if (complete && !complete_ && !nested_) {
+    if (complete && !complete_ && !nested_ && LinkAlive()) {  // never complete into a dead target
         if (EffectiveLoops() >= 0) {
             AdvanceBy(std::numeric_limits<float>::infinity());
         } else {

@@ -45,7 +45,7 @@ public:
     // Control.
     // Stops the tween for good. With complete, it first jumps to its end state and runs the
     // callbacks that jump passes (OnComplete included); an endless tween ends at the end of
-    // its current loop.
+    // its current loop. A tween whose link reports its target dead is only killed.
     void Kill(bool complete = false);
     // Starts again from progress 0 (the start values it captured when it first started),
     // whether it is running, paused or finished. A killed tween stays dead.

@@ -96,6 +96,7 @@ TEST_F(TargetTweensTest, DestroyedTargetEndsItsTweensQuietly) {
     engine::Destroy(&tinted);
     eng->Step();  // the destroys happen at the end of this frame
     const int before = updates;
+    move->Kill(true);  // completing a tween of a dead target runs nothing either
     Seconds(1.5f);
     EXPECT_EQ(updates, before);
     EXPECT_EQ(completes, 0);

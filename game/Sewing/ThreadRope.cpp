@@ -27,6 +27,14 @@ glm::vec3 Direction(const glm::vec3& a, const glm::vec3& b) {
 
 float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(b - a); }
 
+// (cos t, sin t) of the bearing t = atan2(to.y - from.y, to.x - from.x), without the trigonometry:
+// the x/y direction from `from` to `to`, and (1, 0) when the two coincide (atan2(0, 0) = 0).
+glm::vec2 Bearing(const glm::vec3& from, const glm::vec3& to) {
+    const glm::vec2 d(to.x - from.x, to.y - from.y);
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    return len > 0.0f ? d / len : glm::vec2(1.0f, 0.0f);
+}
+
 template <class F>
 void Guarded(const char* what, F&& call) {
     try {
@@ -134,9 +142,9 @@ void ThreadRope::SewingCorrect(std::optional<glm::vec3> newPos, std::optional<gl
     }
     const size_t stop = lastClosed ? 0 : 1;
     for (size_t i = k; i-- > stop;) {
-        const float a = std::atan2(p[i].y - p[i + 1].y, p[i].x - p[i + 1].x);
+        const glm::vec2 a = Bearing(p[i + 1], p[i]);  // of the old p[i] from the new p[i + 1]
         const float next = i == 1 ? Distance(p[0], p[1]) : sewingSegmentLength;
-        p[i] = glm::vec3(p[i + 1].x + c * std::cos(a), p[i + 1].y + c * std::sin(a), 0.0f);
+        p[i] = glm::vec3(p[i + 1].x + c * a.x, p[i + 1].y + c * a.y, 0.0f);
         c = next;
     }
 
@@ -161,9 +169,9 @@ void ThreadRope::SewingCorrectBack(const glm::vec2& pos) {
     float c = std::min(sewingSegmentLength, Distance(p[1], p[0]));
     p[0] = glm::vec3(pos.x, pos.y, 0.0f);
     for (size_t i = 1; i <= k; ++i) {
-        const float a = std::atan2(p[i].y - p[i - 1].y, p[i].x - p[i - 1].x);
+        const glm::vec2 a = Bearing(p[i - 1], p[i]);
         const float next = i + 1 == k ? Distance(p[i], p[k]) : sewingSegmentLength;
-        p[i] = glm::vec3(p[i - 1].x + c * std::cos(a), p[i - 1].y + c * std::sin(a), 0.0f);
+        p[i] = glm::vec3(p[i - 1].x + c * a.x, p[i - 1].y + c * a.y, 0.0f);
         c = next;
     }
 }

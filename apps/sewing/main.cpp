@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/tween/TweenManager.h"
 
 #include <SDL2/SDL.h>
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         if (options.fixedDt > 0.0f) engine::Time::SetFixedFrameDelta(options.fixedDt);
         render::RenderSystem renderSystem(engine, *target);
+        tween::TweenManager::Instance().AttachTo(engine);
         Sewing::RegisterDemoScenes();
         engine::SceneManager::LoadScene(0);
         engine.Run(options.frames > 0 ? options.frames : -1);

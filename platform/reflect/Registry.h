@@ -3,6 +3,20 @@
 // one RegisterAll function per module that the application calls in a fixed order, so the
 // table's order (the order derived classes are listed in) never depends on static
 // initialisation. Registry::Default() is the table the game uses; tests may build their own.
+//
+//   struct TipsCount { std::int32_t count; };
+//   BOOST_DESCRIBE_STRUCT(TipsCount, (), (count))
+//   ...
+//   void RegisterAll(reflect::Registry& reg) {
+//       reg.Struct<TipsCount>("TipsCount").Implements<ecs::IComponentData>();
+//       reg.Enum<Level::State>("KestruneTools.ECSGame.Level+State");
+//       reg.Class<PlayerMoneyController>("KestruneTools.ECSGame.Player.Money.PlayerMoneyController")
+//           .Base<Controller>()
+//           .Marker(ecs::UpdateAfter::Of<PlayerController>());
+//   }
+//
+// A type's description (fields, enum values, bases, markers, methods) belongs to the C++ type
+// and is shared by every registry that lists it; the first registration fills it in.
 #include "platform/reflect/Error.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeOf.h"

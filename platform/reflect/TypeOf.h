@@ -4,6 +4,8 @@
 // BOOST_DESCRIBE_CLASS get their own instance fields (public, protected and private) in
 // declaration order; enums described with BOOST_DESCRIBE_ENUM get their value names sorted by
 // value. The eight saved primitive kinds and std::string carry fixed full names.
+// BOOST_DESCRIBE_CLASS lists its members by access group (public, then protected, then
+// private), so a record whose field order matters keeps its fields in one access group.
 #include "platform/reflect/Decimal.h"
 #include "platform/reflect/TypeInfo.h"
 

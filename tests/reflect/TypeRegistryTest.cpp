@@ -336,6 +336,7 @@ TEST(TypeRegistry, CreatesByNameThroughBases) {
 }
 
 TEST(TypeRegistry, InvokesMethodsByExactName) {
+    Classes();
     const TypeInfo& a = TypeOf<StepA>();
     StepA obj;
     std::vector<int> log;

@@ -25,8 +25,8 @@ public:
     FieldMap& operator=(FieldMap&&) noexcept;
     ~FieldMap();
 
-    std::size_t Size() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
+    std::size_t Size() const;
+    bool Empty() const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
 
     // Pointer to the value stored under name, or nullptr.
@@ -84,5 +84,8 @@ struct FieldEntry {
     UnversionedValue value;
     friend bool operator==(const FieldEntry&, const FieldEntry&) = default;
 };
+
+inline std::size_t FieldMap::Size() const { return entries_.size(); }
+inline bool FieldMap::Empty() const { return entries_.empty(); }
 
 }  // namespace KestruneTools::ECSGame

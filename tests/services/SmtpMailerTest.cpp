@@ -186,7 +186,7 @@ TEST_F(SmtpServer, FailuresGiveAReasonWithoutThePassword) {
         {"nothing listening", with([](auto& a) { a.port = 1; }), good, "connect"},
         {"no server set", with([](auto& a) { a.server.clear(); }), good, "no mail server"},
         {"server with a path", with([](auto& a) { a.server = "127.0.0.1/evil"; }), good, "host name"},
-        {"receiver with a line break", Account(), {"sender@example.test", "devs@example.test\r\nRCPT TO:<x@y>", "t", "b"}},
+        {"receiver with a line break", Account(), {"sender@example.test", "devs@example.test\r\nRCPT TO:<x@y>", "t", "b"}, "receiver"},
         {"empty sender", Account(), {"", "devs@example.test", "t", "b"}, "sender"},
     };
     services::SmtpMailer mailer;

@@ -16,7 +16,8 @@ using namespace KestruneTools::ECSGame::DataMigration;
 namespace {
 
 const MigrationSettings& Asset() {
-    static const MigrationSettings s = MigrationSettings::LoadFromFile(MigrationSettings::kAssetPath);
+    static const MigrationSettings s =
+        MigrationSettings::LoadFromFile(std::string(KT_SOURCE_DIR) + "/" + MigrationSettings::kAssetPath);
     return s;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+#include "toolkit/ECSGame/AbstractDurableProcessSystem.h"
+#include "toolkit/ECSGame/DurableProcess.h"
+
+namespace KestruneTools::ECSGame {
+
+class DurableProcessSystem : public AbstractDurableProcessSystem<DurableProcess> {};
+
+}  // namespace KestruneTools::ECSGame

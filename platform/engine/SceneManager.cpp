@@ -1,7 +1,9 @@
 #include "platform/engine/SceneManager.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/Resources.h"
 
 #include <exception>
 
@@ -46,6 +48,18 @@ void RunHooks(std::vector<std::function<void()>>& hooks, const char* what) {
 }
 
 }  // namespace
+
+int SceneManager::RegisterTemplateScene(std::string name) {
+    std::string resource = "scenes/" + name;
+    return RegisterScene(std::move(name), [resource](Scene& scene) {
+        auto source = Resources::LoadTemplate(resource);
+        if (!source) {
+            Log::Error("scene {0}: no readable scene file content/{1}.json", scene.name(), resource);
+            return;
+        }
+        InstantiateScene(*source, scene);
+    });
+}
 
 int SceneManager::RegisterScene(std::string name, Builder build) {
     State& s = S();

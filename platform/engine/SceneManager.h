@@ -42,6 +42,8 @@ public:
 
     // Returns the build index. A second registration under a name replaces its builder.
     static int RegisterScene(std::string name, Builder build);
+    // A scene built from its template file content/scenes/<name>.json (read when it loads).
+    static int RegisterTemplateScene(std::string name);
     static int sceneCountInBuildSettings();
     static std::string GetSceneName(int buildIndex);  // empty when unknown
 

@@ -6,6 +6,7 @@
 #include "platform/services/FakeMailer.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
+#include "toolkit/core/BuildInfoManager.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,12 @@ TEST_F(EmailToDevsTest, TitleNamesAppDeviceTimeAndBuild) {
     EXPECT_TRUE(std::regex_match(
         title, std::regex(R"(Broken save from Sewing Pixel 7 ([01][0-9]|2[0-3]):[0-5][0-9] build 1\.0\(57\)-13-Release-RTR-desktop)")))
         << title;
+
+    EmailToDevs::SetBuildInfoProvider({});
+    const std::string shipped = EmailToDevs::GetEmailTitle("Broken save");
+    const std::string suffix = " build " + KestruneTools::BuildInfoManager::buildInfo();
+    ASSERT_GE(shipped.size(), suffix.size());
+    EXPECT_EQ(shipped.substr(shipped.size() - suffix.size()), suffix);
 }
 
 TEST_F(EmailToDevsTest, TitleFromBody) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Application.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
+#include "toolkit/core/BuildInfoManager.h"
 #include "toolkit/core/Utils/Utf8.h"
 
 #include <cstdio>
@@ -49,7 +50,7 @@ EmailTask EmailToDevs::Send(const std::string& body) { return SendUnder(GetTitle
 
 std::string EmailToDevs::GetEmailTitle(const std::string& title) {
     return title + " from " + productName + " " + engine::Application::deviceModel() + " " + ShortLocalTime() +
-           " build " + (buildInfo ? buildInfo() : std::string());
+           " build " + (buildInfo ? buildInfo() : BuildInfoManager::buildInfo());
 }
 
 std::string EmailToDevs::GetTitleFromBody(const std::string& body) {

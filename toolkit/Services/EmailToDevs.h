@@ -26,7 +26,7 @@ public:
 
     // The app's product name in titles; "Sewing" unless set.
     static void SetProductName(std::string name);
-    // Where the build string comes from (the build information); empty text unless set.
+    // Where the build string comes from; BuildInfoManager::buildInfo unless set (tests).
     static void SetBuildInfoProvider(std::function<std::string()> provider);
 };
 

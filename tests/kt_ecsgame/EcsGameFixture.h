@@ -26,7 +26,7 @@ protected:
         eng = std::make_unique<engine::Engine>();
         ecs::World::DisposeDefault();
         registry = std::make_unique<reflect::Registry>();
-        KestruneTools::ECSGame::RegisterECSGameTypes(*registry);
+        RegisterTypes(*registry);
         KestruneTools::ECSGame::GameRoot::SetTypeRegistry(registry.get());
     }
     void TearDown() override {
@@ -36,6 +36,8 @@ protected:
         KestruneTools::ECSGame::GameTimeController::SetUtcClock({});
         engine::Time::SetFixedFrameDelta(0);
     }
+    // The registry's content; the order of registration is the order controllers are found in.
+    virtual void RegisterTypes(reflect::Registry& reg) { KestruneTools::ECSGame::RegisterECSGameTypes(reg); }
     // A root of class R on a new object; `configure` runs before the root's creation step.
     template <class R, class Configure>
     R& CreateRoot(Configure&& configure) {

@@ -113,7 +113,7 @@ void GameRoot::CreateControllers() {
 
 void GameRoot::FillTypedRoot() {
     const TypeInfo& self = GetTSelf();
-    void* object = dynamic_cast<void*>(this);  // the root as its most derived class
+    void* object = GetSelfAsT();
     for (const reflect::Field& f : self.Fields()) {
         if (f.Visibility() != reflect::Access::Public) continue;
         const TypeInfo& declared = f.Type();

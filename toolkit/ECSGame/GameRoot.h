@@ -79,8 +79,9 @@ public:
         return dynamic_cast<T*>(viewsByType.at(&reflect::TypeOf<T>()));
     }
 
-    // The class of the game's own root.
+    // The class of the game's own root, and this root as an object of that class.
     virtual const reflect::TypeInfo& GetTSelf() const = 0;
+    virtual void* GetSelfAsT() = 0;
 
     void CreateControllers();
     void CreateViews();

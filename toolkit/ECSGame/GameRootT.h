@@ -14,6 +14,7 @@ public:
     static engine::Ref<T> instance;
 
     const reflect::TypeInfo& GetTSelf() const override { return reflect::TypeOf<T>(); }
+    void* GetSelfAsT() override { return static_cast<T*>(this); }
 
 protected:
     void Awake() override {

@@ -19,7 +19,10 @@ std::atomic<bool> g_tracking{false};
 std::atomic<std::size_t> g_largest{0};
 }  // namespace
 
-// Records the largest single allocation while tracking is on.
+// Records the largest single allocation while tracking is on. These replace the global
+// allocation functions as a pair over malloc/free; g++ cannot see that and warns at -O2.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (g_tracking.load(std::memory_order_relaxed) && size > g_largest.load(std::memory_order_relaxed))
         g_largest.store(size, std::memory_order_relaxed);
@@ -41,6 +44,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 using namespace KestruneTools;
 using namespace KestruneTools::ECSGame;

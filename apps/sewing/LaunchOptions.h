@@ -16,7 +16,7 @@ struct LaunchOptions {
     std::string dataDir;    // empty: the platform's data folder
     std::string screenshot; // empty: none
     std::optional<std::uint64_t> seed;
-    BuildMode buildMode = BuildMode::Release;
+    std::optional<BuildMode> buildMode;  // none: the mode the build ships with
     bool help = false;
 
     // Fills `out`, or returns false with a message in `error`.

@@ -10,9 +10,12 @@
 #include "platform/engine/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
+#include "toolkit/core/BuildMode.h"
+#include "toolkit/core/KRTGameRoot.h"
 #include "platform/tween/TweenManager.h"
 
 #include <SDL2/SDL.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,15 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+KestruneTools::BuildModeType ToBuildModeType(Sewing::BuildMode mode) {
+    switch (mode) {
+        case Sewing::BuildMode::Develop: return KestruneTools::BuildModeType::Develop;
+        case Sewing::BuildMode::Test: return KestruneTools::BuildModeType::Test;
+        case Sewing::BuildMode::Release: break;
+    }
+    return KestruneTools::BuildModeType::Release;
 }
 }  // namespace
 
@@ -42,7 +54,9 @@ int main(int argc, char** argv) {
 
     if (options.seed) engine::Random::Seed(*options.seed);
     if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
-    engine::Log::Info("build mode {0}", Sewing::BuildModeName(options.buildMode));
+    // The flag overrides the mode the content ships with.
+    if (options.buildMode) KestruneTools::BuildModeSettings::SetMode(ToBuildModeType(*options.buildMode));
+    engine::Log::Info("build mode {0}", boost::describe::enum_to_string(KestruneTools::BuildMode::type(), "?"));
 
     render::RenderTargetOptions targetOptions;
     targetOptions.headless = options.headless;
@@ -67,6 +81,7 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         if (options.fixedDt > 0.0f) engine::Time::SetFixedFrameDelta(options.fixedDt);
         render::RenderSystem renderSystem(engine, *target);
+        KestruneTools::KRTGameRoot::InstallStartHook();
         tween::TweenManager::Instance().AttachTo(engine);
         Sewing::RegisterDemoScenes();
         engine::SceneManager::LoadScene(0);

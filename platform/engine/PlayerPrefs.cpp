@@ -59,10 +59,14 @@ std::map<std::string, Value> Parse(const std::string& text) {
     const nlohmann::json doc = nlohmann::json::parse(text);
     if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
     std::map<std::string, Value> out;
-    for (const auto& [key, entry] : doc.items()) {
+    for (auto member = doc.begin(); member != doc.end(); ++member) {
+        const std::string& key = member.key();
+        const nlohmann::json& entry = member.value();
         if (!entry.is_object() || entry.size() != 1)
             throw std::runtime_error("entry \"" + key + "\" is not an object with one kind");
-        const auto& [kind, v] = *entry.items().begin();
+        const auto only = entry.begin();
+        const std::string& kind = only.key();
+        const nlohmann::json& v = only.value();
         if (kind == "int") {
             if (!v.is_number_integer()) throw std::runtime_error("entry \"" + key + "\" is not an integer");
             const auto i = v.get<std::int64_t>();

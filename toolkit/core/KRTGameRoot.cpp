@@ -1,5 +1,7 @@
 #include "toolkit/core/KRTGameRoot.h"
 
+#include "platform/base/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "toolkit/core/FrameRate.h"
 
@@ -9,6 +11,8 @@ void KRTGameRoot::Awake() {
     instance_ = this;
     engine::DontDestroyOnLoad(&gameObject());
     FrameRate::Init();
+    engine::Log::Info("toolkit root on \"{0}\", target frame rate {1}", gameObject().name(),
+                      engine::Application::targetFrameRate());
 }
 
 void KRTGameRoot::InitOnStart() {

@@ -1,5 +1,6 @@
 #include "toolkit/core/PrefsUtils.h"
 
+#include "toolkit/core/Serialization/SerializationError.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 
 #include <array>
@@ -16,7 +17,12 @@ std::string PrefsUtils::EncodeDouble(double val) {
 }
 
 double PrefsUtils::DecodeDouble(const std::string& key, const std::string& text) {
-    const auto bytes = SerializationUtils::DecodeFromString(text);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = SerializationUtils::DecodeFromString(text);
+    } catch (const SerializationError& e) {
+        throw PrefsError("preference \"" + key + "\": \"" + text + "\" is not base64 (" + e.what() + ")");
+    }
     if (!bytes) throw PrefsError("preference \"" + key + "\": \"" + text + "\" is not base64");
     if (bytes->size() < 8) throw PrefsError("preference \"" + key + "\": fewer than 8 bytes stored for a double");
     std::uint64_t bits = 0;

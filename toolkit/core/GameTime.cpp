@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
+#include "toolkit/core/AsyncUtils.h"
 #include "toolkit/core/DebugSettings.h"
 
 #include <algorithm>
@@ -80,14 +81,7 @@ engine::Routine GameTime::SetPauseSoft(bool pause, float duration) {
         const float s = 3.0f * p * p - 2.0f * p * p * p;
         engine::Time::SetTimeScale((1.0f - s) * startSpeed + s * endSpeed);
     };
-    // Progress over real seconds: 0 at once, then once per end of frame, last exactly 1.
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        step(elapsed / duration);
-        elapsed += engine::Time::unscaledDeltaTime();
-        co_await engine::EndOfFrame();
-    }
-    step(1.0f);
+    co_await AsyncUtils::SecondsWithProgress(duration, step, true);
 }
 
 }  // namespace KestruneTools

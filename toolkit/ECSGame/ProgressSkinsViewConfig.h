@@ -1,0 +1,15 @@
+#pragma once
+// The scene's progress skin configs, in skin order.
+#include "toolkit/ECSGame/ProgressSkinViewConfig.h"
+#include "toolkit/core/ComponentHasInstance.h"
+
+#include <vector>
+
+namespace KestruneTools::ECSGame {
+
+class ProgressSkinsViewConfig : public ComponentHasInstance<ProgressSkinsViewConfig> {
+public:
+    std::vector<ProgressSkinViewConfig> items;
+};
+
+}  // namespace KestruneTools::ECSGame

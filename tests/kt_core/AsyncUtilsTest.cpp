@@ -16,7 +16,8 @@ public:
     bool done = false;
 
     engine::Routine Seconds(float duration, bool realTime) {
-        co_await AsyncUtils::SecondsWithProgress(duration, [this](float p) { progress.push_back(p); }, realTime);
+        const std::function<void(float)> record = [this](float p) { progress.push_back(p); };
+        co_await AsyncUtils::SecondsWithProgress(duration, record, realTime);
         done = true;
     }
     engine::Routine Frames(int frames) {

@@ -20,7 +20,8 @@ namespace {
 
 class Mover : public engine::Component {
 public:
-    engine::Routine Move(glm::vec3 to, float seconds) { co_await Utils::MovingTo(&transform(), to, seconds); }
+    engine::Routine Move(glm::vec3 to, float seconds) { co_await Utils::MovingTo(transform(), to, seconds); }
+    engine::Routine Scale(engine::Transform* t) { co_await Utils::ScalingTo(*t, 3.0f, 1.0f); }
 };
 
 using SceneObjectUtilsTest = enginetest::EngineTest;
@@ -116,9 +117,7 @@ TEST_F(SceneObjectUtilsTest, MovingToFollowsTheProgressAndStopsQuietlyWhenTheObj
     SceneObject& host = SceneObject::Create("Host");
     auto& hm = host.AddComponent<Mover>();
     SceneObject& target = SceneObject::Create("Target");
-    hm.StartRoutine([](engine::Ref<engine::Transform> t) -> engine::Routine {
-        co_await Utils::ScalingTo(t, 3.0f, 1.0f);
-    }(&target.transform()));
+    hm.StartRoutine(hm.Scale(&target.transform()));
     Steps(1);
     engine::DestroyImmediate(&target);
     EXPECT_NO_FATAL_FAILURE(Steps(4));

@@ -1,7 +1,9 @@
 #pragma once
 // Awaitable steps on the frame loop and fire-and-forget delayed actions. The awaitable steps
 // are routines: await them from a routine that a component started
-// (co_await AsyncUtils::SecondsWithProgress(1, onProgress)). The fire-and-forget forms run
+// (co_await AsyncUtils::SecondsWithProgress(1, onProgress)). Pass the callback as a named
+// std::function: g++ 12 destroys class-type temporaries made inside a co_await expression twice.
+// The fire-and-forget forms run
 // their action at the end of a frame, after all per-frame work and drawing; an exception from
 // the action is logged. Main thread only.
 #include "platform/engine/Routine.h"

@@ -138,32 +138,28 @@ std::vector<std::string> GetFiles(const std::string& folder, const std::string& 
     return out;
 }
 
-engine::Routine MovingTo(engine::Ref<engine::Transform> transform, glm::vec3 tgtPos, float duration, bool realtime,
-                         bool local) {
-    if (!transform) co_return;
+// The Ref is made inside: g++ 12 mishandles class-type parameters copied into coroutine frames.
+engine::Routine MovingTo(engine::Transform& target, glm::vec3 tgtPos, float duration, bool realtime, bool local) {
+    const engine::Ref<engine::Transform> transform(&target);
     const glm::vec3 start = local ? transform->localPosition() : transform->position();
-    co_await AsyncUtils::SecondsWithProgress(
-        duration,
-        [transform, start, tgtPos, local](float p) {
-            if (!transform) return;
-            const glm::vec3 v = start + (tgtPos - start) * std::clamp(p, 0.0f, 1.0f);
-            if (local) transform->SetLocalPosition(v);
-            else transform->SetPosition(v);
-        },
-        realtime);
+    const std::function<void(float)> onProgress = [transform, start, tgtPos, local](float p) {
+        if (!transform) return;
+        const glm::vec3 v = start + (tgtPos - start) * std::clamp(p, 0.0f, 1.0f);
+        if (local) transform->SetLocalPosition(v);
+        else transform->SetPosition(v);
+    };
+    co_await AsyncUtils::SecondsWithProgress(duration, onProgress, realtime);
 }
 
-engine::Routine ScalingTo(engine::Ref<engine::Transform> transform, float tgtScale, float duration, bool realTime) {
-    if (!transform) co_return;
+engine::Routine ScalingTo(engine::Transform& target, float tgtScale, float duration, bool realTime) {
+    const engine::Ref<engine::Transform> transform(&target);
     const float start = transform->localScale().x;
-    co_await AsyncUtils::SecondsWithProgress(
-        duration,
-        [transform, start, tgtScale](float p) {
-            if (!transform) return;
-            const float s = start + (tgtScale - start) * std::clamp(p, 0.0f, 1.0f);
-            transform->SetLocalScale(glm::vec3(s));
-        },
-        realTime);
+    const std::function<void(float)> onProgress = [transform, start, tgtScale](float p) {
+        if (!transform) return;
+        const float s = start + (tgtScale - start) * std::clamp(p, 0.0f, 1.0f);
+        transform->SetLocalScale(glm::vec3(s));
+    };
+    co_await AsyncUtils::SecondsWithProgress(duration, onProgress, realTime);
 }
 
 }  // namespace KestruneTools::Utils

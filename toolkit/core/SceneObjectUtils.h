@@ -112,10 +112,10 @@ inline bool TemplateChangesAllowed(const engine::SceneObject&) { return true; }
 inline bool IsTemplateOpened() { return false; }
 
 // Timed changes: each frame the value moves by the progress of AsyncUtils::SecondsWithProgress;
-// they stop quietly when the transform goes away.
-engine::Routine MovingTo(engine::Ref<engine::Transform> transform, glm::vec3 tgtPos, float duration,
-                         bool realtime = false, bool local = false);
-engine::Routine ScalingTo(engine::Ref<engine::Transform> transform, float tgtScale, float duration,
-                          bool realTime = false);
+// they stop quietly when the transform goes away. Start or await them at once (they keep a Ref
+// to the transform from their first step on).
+engine::Routine MovingTo(engine::Transform& transform, glm::vec3 tgtPos, float duration, bool realtime = false,
+                         bool local = false);
+engine::Routine ScalingTo(engine::Transform& transform, float tgtScale, float duration, bool realTime = false);
 
 }  // namespace KestruneTools::Utils

@@ -1,0 +1,48 @@
+#include "game/Sewing/SewingRegistration.h"
+
+#include "game/Line/LineRegistration.h"
+#include "game/Sewing/ClothBody.h"
+#include "game/Sewing/ClothShape.h"
+#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/MarkSprite.h"
+#include "game/Sewing/SewingCloth.h"
+#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/SewingLineConfig.h"
+#include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/SewingThreadLineRenderer.h"
+#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/SewingToy.h"
+#include "platform/engine/ComponentTypes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Sewing {
+
+void RegisterSewingTypes(reflect::Registry& registry) {
+    Line::RegisterLineTypes(registry);
+    if (engine::ComponentTypes::Find("Sewing.SewingHole")) return;
+    registry.Enum<UndoType>("Sewing.UndoType");
+    if (!registry.Find("tween.Ease")) registry.Enum<tween::Ease>("tween.Ease");
+    registry.Struct<ShapePiece>("Sewing.ShapePiece");
+    registry.Struct<ThreadMaterial>("Sewing.ThreadMaterial");
+    registry.Struct<Brodix::GameConfigFields>("Brodix.GameConfigFields");
+    engine::RegisterComponent<Brodix::GameConfig>(registry, "Brodix.GameConfig").Base<Brodix::GameConfigFields>();
+    engine::RegisterComponent<SewingLineConfig>(registry, "Sewing.SewingLineConfig").Base<Line::LineConfig>();
+    engine::RegisterComponent<SewingManager>(registry, "Sewing.SewingManager");
+    engine::RegisterComponent<SewingLevel>(registry, "Sewing.SewingLevel");
+    engine::RegisterComponent<SewingToy>(registry, "Sewing.SewingToy");
+    engine::RegisterComponent<SewingCloth>(registry, "Sewing.SewingCloth");
+    engine::RegisterComponent<SewingHole>(registry, "Sewing.SewingHole");
+    engine::RegisterComponent<ClothBody>(registry, "Sewing.ClothBody");
+    engine::RegisterComponent<ClothShape>(registry, "Sewing.ClothShape");
+    engine::RegisterComponent<MarkSprite>(registry, "Sewing.MarkSprite");
+    engine::RegisterComponent<SewingLinePainter>(registry, "Sewing.SewingLinePainter").Base<Line::LinePainter>();
+    engine::RegisterComponent<SewingThreadSpine>(registry, "Sewing.SewingThreadSpine").Base<Line::LinePainterSpine>();
+    engine::RegisterComponent<SewingThreadLineRenderer>(registry, "Sewing.SewingThreadLineRenderer")
+        .Base<Line::LinePainterRenderer>();
+}
+
+}  // namespace Sewing

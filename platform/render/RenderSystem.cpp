@@ -1,7 +1,9 @@
 #include "platform/render/RenderSystem.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/Renderer.h"
 
 namespace render {
@@ -28,6 +30,7 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::RenderFrame() {
     list_.Clear();
     for (Renderer* r : Renderer::allRenderers()) r->Collect(list_);
+    DebugLines::Collect(list_);
 
     target_.Clear(Color::Black());
     for (Camera* cam : Camera::allCameras()) {
@@ -36,6 +39,7 @@ void RenderSystem::RenderFrame() {
         target_.drawer().Draw(list_, view);
     }
     target_.Present();
+    DebugLines::Expire(engine::Time::unscaledTimeAsDouble());
     ++framesRendered_;
 }
 

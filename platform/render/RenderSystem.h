@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene once per frame from the engine's render hook: every listed renderer adds
 // itself to one draw list, then each enabled camera (ascending depth) clears its viewport and
-// paints the list; then the frame is presented. While it lives, the engine's screen size is
+// paints the list, with the debug lines on top; then the frame is presented and the debug
+// lines whose time is up are dropped. While it lives, the engine's screen size is
 // the target's size.
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"

@@ -1,11 +1,16 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/EnumMetaData.h"
 
+#include "platform/reflect/TypeInfo.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MetaHash.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 
 #include <algorithm>
 
 namespace KestruneTools::ECSGame {
+
+EnumMetaData EnumMetaData::CreateFromType(const reflect::TypeInfo& type) {
+    return EnumMetaData(type.FullName(), type.EnumNames());
+}
 
 void EnumMetaData::Write(BinaryWriter& bw) const {
     bw.WriteString(fullName);

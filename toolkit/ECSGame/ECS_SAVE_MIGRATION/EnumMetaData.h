@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace reflect {
+class TypeInfo;
+}
+
 namespace KestruneTools::ECSGame {
 
 class EnumMetaData : public IBinarySerializable {
@@ -17,6 +21,9 @@ public:
 
     std::string fullName;
     std::vector<std::string> values;
+
+    // The description of an enum of the build: its value names in ascending numeric order.
+    static EnumMetaData CreateFromType(const reflect::TypeInfo& type);
 
     void Write(BinaryWriter& bw) const override;
     void Read(BinaryReader& br) override;

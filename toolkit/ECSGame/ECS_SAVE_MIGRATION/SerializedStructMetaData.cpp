@@ -2,9 +2,18 @@
 
 #include "platform/base/Log.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MetaHash.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 
 namespace KestruneTools::ECSGame {
+
+SerializedStructMetaData SerializedStructMetaData::CreateFromType(const reflect::TypeInfo& type) {
+    SerializedStructMetaData meta;
+    meta.fullName = type.FullName();
+    for (const reflect::Field& f : WorldMetaDataUtils::GetFieldsToSerialize(type))
+        meta.fields.push_back({f.Type().FullName(), f.Name()});
+    return meta;
+}
 
 void SerializedStructMetaData::Write(BinaryWriter& bw) const {
     bw.WriteString(fullName);

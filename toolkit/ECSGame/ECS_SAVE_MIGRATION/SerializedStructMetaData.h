@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace reflect {
+class TypeInfo;
+}
+
 namespace KestruneTools::ECSGame {
 
 struct FieldMeta {
@@ -25,6 +29,10 @@ public:
 
     std::string fullName;
     std::vector<FieldMeta> fields;
+
+    // The description of a record type of the build: its full name and its instance fields
+    // (type full name, field name) in declaration order.
+    static SerializedStructMetaData CreateFromType(const reflect::TypeInfo& type);
 
     void Write(BinaryWriter& bw) const override;
     void Read(BinaryReader& br) override;

@@ -1,6 +1,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 
 #include "platform/base/Log.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "toolkit/core/Serialization/SerializationError.h"
 
@@ -215,8 +216,9 @@ struct Verifier {
                std::size_t entity, const std::string& root, int element) {
         if (v.IsNone()) throw SaveDataError("absent value in " + Path(entity, root, element, parents));
         auto path = [&] { return Path(entity, root, element, parents); };
-        if (auto kind = WorldMetaDataUtils::GetPrimitiveType(type)) {
-            if (WorldMetaDataUtils::KindOf(v) != kind)
+        const reflect::TypeInfo* live = UnversioningConverter::GetType(type);
+        if (live && live->Primitive() != reflect::SavedPrimitive::None) {
+            if (WorldMetaDataUtils::KindOf(v) != WorldMetaDataUtils::GetPrimitiveType(type))
                 report += "type mismatch: have to be " + type + " but actually " + v.KindFullName() +
                           " in " + path() + "\n";
             return;
@@ -268,6 +270,7 @@ struct Verifier {
 }  // namespace
 
 std::pair<bool, std::string> UnversionedWorldData::Verify() const {
+    UnversioningConverter::UpdateCurrentTypes();
     Verifier v{meta, {}};
     std::vector<std::string> parents;
     for (std::size_t e = 0; e < entities.size(); ++e) {

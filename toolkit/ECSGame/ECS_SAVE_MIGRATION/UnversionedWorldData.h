@@ -62,6 +62,7 @@ public:
     UnversionedValue CreateUnversionedData(std::string_view typeFullName, int depth = 0) const;
 
     // (true, "") when every value agrees with `meta`, else (false, one line per problem).
+    // Scalars are checked against the build's type table (refilled here).
     std::pair<bool, std::string> Verify() const;
 
     friend bool operator==(const UnversionedWorldData& a, const UnversionedWorldData& b) {

@@ -1,6 +1,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
 
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MetaHash.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/SaveDataError.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "toolkit/core/Serialization/SerializationError.h"
@@ -12,6 +13,24 @@
 #include <set>
 
 namespace KestruneTools::ECSGame {
+
+WorldMetaData WorldMetaData::CreateCurrent() {
+    return CreateCurrent(DataMigration::Migration::environment().currentVersion());
+}
+
+WorldMetaData WorldMetaData::CreateCurrent(std::int32_t version) {
+    const WorldMetaDataUtils::SavedTypes& types = WorldMetaDataUtils::Types();
+    WorldMetaData meta;
+    meta.version = version;
+    for (const reflect::TypeInfo* t : types.componentTypes)
+        meta.components.push_back(SerializedStructMetaData::CreateFromType(*t));
+    for (const reflect::TypeInfo* t : types.serializedStructs)
+        meta.serializedStructs.push_back(SerializedStructMetaData::CreateFromType(*t));
+    for (const reflect::TypeInfo* t : types.bufferItemTypes)
+        meta.buffers.push_back(SerializedStructMetaData::CreateFromType(*t));
+    for (const reflect::TypeInfo* t : types.enumTypes) meta.enums.push_back(EnumMetaData::CreateFromType(*t));
+    return meta;
+}
 
 void WorldMetaData::WriteVersion(BinaryWriter& bw) const {
     bw.WriteInt32(version);

@@ -23,6 +23,11 @@ public:
     std::vector<SerializedStructMetaData> buffers;
     std::vector<EnumMetaData> enums;
 
+    // The schema of the running build: the current data version (the migration environment's
+    // currentVersion) and one description per saved type of WorldMetaDataUtils::Types().
+    static WorldMetaData CreateCurrent();
+    static WorldMetaData CreateCurrent(std::int32_t version);
+
     // Header: the version, then the version again (a 32-bit integer is its own hash).
     void WriteVersion(BinaryWriter& bw) const;
     // The version when both copies agree, else -1.

@@ -1,7 +1,10 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 
+#include "platform/ecs/Markers.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/SaveDataError.h"
 #include "toolkit/core/Serialization/SerializationError.h"
+
+#include <algorithm>
 
 namespace KestruneTools::ECSGame {
 
@@ -95,6 +98,115 @@ UnversionedValue WorldMetaDataUtils::ReadPrimitive(BinaryReader& r, std::string_
         case PrimitiveKind::Int64: return r.ReadInt64();
     }
     throw SerializationError("no decoder for type " + std::string(typeFullName));
+}
+
+}  // namespace KestruneTools::ECSGame
+
+namespace KestruneTools::ECSGame {
+
+namespace {
+
+reflect::Registry* typeRegistry = nullptr;
+std::optional<WorldMetaDataUtils::SavedTypes> savedTypes;
+
+bool HoldsInAField(const std::vector<const reflect::TypeInfo*>& records, const reflect::TypeInfo& type) {
+    for (const reflect::TypeInfo* r : records)
+        for (const reflect::Field& f : r->Fields())
+            if (&f.Type() == &type) return true;
+    return false;
+}
+
+WorldMetaDataUtils::SavedTypes FindSavedTypes(const reflect::Registry& reg) {
+    WorldMetaDataUtils::SavedTypes t;
+    for (const reflect::TypeInfo* type : reg.GetAllDerivedTypes<ecs::IComponentData>())
+        if (type->IsStruct()) t.componentTypes.push_back(type);
+    for (const reflect::TypeInfo* type : reg.GetAllDerivedTypes<ecs::IBufferElementData>())
+        if (type->IsStruct()) t.bufferItemTypes.push_back(type);
+    t.allStructTypes = t.componentTypes;
+    t.allStructTypes.insert(t.allStructTypes.end(), t.bufferItemTypes.begin(), t.bufferItemTypes.end());
+
+    std::vector<const reflect::TypeInfo*> candidates;
+    for (const reflect::TypeInfo* type : reg.Types())
+        if (type->IsStruct() && type->IsSerializable() &&
+            std::find(t.allStructTypes.begin(), t.allStructTypes.end(), type) == t.allStructTypes.end())
+            candidates.push_back(type);
+    bool moved = true;
+    while (moved && !candidates.empty()) {
+        moved = false;
+        for (std::size_t i = candidates.size(); i-- > 0;) {
+            if (!HoldsInAField(t.allStructTypes, *candidates[i])) continue;
+            t.serializedStructs.push_back(candidates[i]);
+            t.allStructTypes.push_back(candidates[i]);
+            candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+            moved = true;
+        }
+    }
+    for (const reflect::TypeInfo* type : reg.Types())
+        if (type->IsEnum() && HoldsInAField(t.allStructTypes, *type)) t.enumTypes.push_back(type);
+    t.records.insert(t.allStructTypes.begin(), t.allStructTypes.end());
+    return t;
+}
+
+void AddLine(std::string* report, const std::string& line) {
+    if (report) *report += line + "\n";
+}
+
+}  // namespace
+
+const WorldMetaDataUtils::SavedTypes& WorldMetaDataUtils::Types() {
+    if (!savedTypes) savedTypes = FindSavedTypes(TypeRegistry());
+    return *savedTypes;
+}
+
+void WorldMetaDataUtils::SetTypeRegistry(reflect::Registry* registry) {
+    typeRegistry = registry;
+    savedTypes.reset();
+}
+
+reflect::Registry& WorldMetaDataUtils::TypeRegistry() {
+    return typeRegistry ? *typeRegistry : reflect::Registry::Default();
+}
+
+const std::vector<reflect::Field>& WorldMetaDataUtils::GetFieldsToSerialize(const reflect::TypeInfo& type) {
+    return type.Fields();
+}
+
+bool WorldMetaDataUtils::IsCurrentMetaValid(std::string* report) {
+    bool ok = true;
+    for (const reflect::TypeInfo* t : Types().componentTypes) ok = TypeAllowed(*t, report) && ok;
+    for (const reflect::TypeInfo* t : Types().bufferItemTypes) ok = SerializedStructDataTypeAllowed(*t, report) && ok;
+    return ok;
+}
+
+bool WorldMetaDataUtils::TypeAllowed(const reflect::TypeInfo& type, std::string* report) {
+    if (type.Primitive() != reflect::SavedPrimitive::None) return true;
+    if (type.IsEnum()) {
+        if (type.IsRegistered() && !type.EnumValues().empty()) return true;
+        AddLine(report, "enum " + type.FullName() + " is not registered with its values");
+        return false;
+    }
+    if (type.IsStruct()) return SerializedStructDataTypeAllowed(type, report);
+    std::string names;
+    for (const auto& p : AllowedPrimitiveTypes()) names += (names.empty() ? "" : ", ") + std::string(p.shortName);
+    const std::string name = type.FullName().empty() ? "(unnamed)" : type.Name();
+    AddLine(report, "type " + name + " is not serialized struct, enum or one of " + names);
+    return false;
+}
+
+bool WorldMetaDataUtils::SerializedStructDataTypeAllowed(const reflect::TypeInfo& type, std::string* report) {
+    const std::string name = type.FullName().empty() ? "(unnamed)" : type.Name();
+    if (!type.IsStruct()) {
+        AddLine(report, name + " should be struct");
+        return false;
+    }
+    if (!Types().records.contains(&type)) {
+        AddLine(report, "struct " + name + " not found in executing assembly");
+        AddLine(report, "struct " + name + " must be a component, a list element or marked serializable");
+        return false;
+    }
+    for (const reflect::Field& f : GetFieldsToSerialize(type))
+        if (!TypeAllowed(f.Type(), report)) return false;
+    return true;
 }
 
 }  // namespace KestruneTools::ECSGame

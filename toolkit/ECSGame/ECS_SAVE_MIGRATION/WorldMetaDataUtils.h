@@ -1,6 +1,7 @@
 #pragma once
 // The eight primitive kinds a save can hold, in their fixed order, with their encoders and
-// decoders.
+// decoders; and the build's saved types, found in the type registry.
+#include "platform/reflect/Registry.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/FieldMap.h"
 #include "toolkit/core/Serialization/BinaryReader.h"
 #include "toolkit/core/Serialization/BinaryWriter.h"
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace KestruneTools::ECSGame {
 
@@ -37,6 +40,39 @@ public:
     static UnversionedValue ReadPrimitive(BinaryReader& reader, std::string_view typeFullName);
     // Fewest bytes one value of the kind takes in a file.
     static std::size_t MinByteSize(PrimitiveKind kind);
+
+    // The build's saved types, in registry order:
+    // - componentTypes: structs registered with ecs::IComponentData among their interfaces;
+    // - bufferItemTypes: likewise with ecs::IBufferElementData;
+    // - serializedStructs: structs registered Serializable() that some saved record holds in
+    //   a field (found by repeated passes, last candidate first);
+    // - enumTypes: registered enums that some saved record holds in a field;
+    // - allStructTypes: components, list elements, then serializable structures.
+    struct SavedTypes {
+        std::vector<const reflect::TypeInfo*> componentTypes;
+        std::vector<const reflect::TypeInfo*> bufferItemTypes;
+        std::vector<const reflect::TypeInfo*> serializedStructs;
+        std::vector<const reflect::TypeInfo*> enumTypes;
+        std::vector<const reflect::TypeInfo*> allStructTypes;
+        std::unordered_set<const reflect::TypeInfo*> records;  // allStructTypes as a set
+    };
+    // Built on first use from the type registry and kept.
+    static const SavedTypes& Types();
+    // The registry the saved types come from (null: reflect::Registry::Default()). The types
+    // are found again on next use; register every saved type before that.
+    static void SetTypeRegistry(reflect::Registry* registry);
+    static reflect::Registry& TypeRegistry();
+
+    // The instance fields that are saved, in declaration order.
+    static const std::vector<reflect::Field>& GetFieldsToSerialize(const reflect::TypeInfo& type);
+
+    // Checks every saved type; appends one line per problem to report (when given).
+    static bool IsCurrentMetaValid(std::string* report);
+    // A primitive kind of the eight, a registered enum, or a saved record whose fields pass.
+    static bool TypeAllowed(const reflect::TypeInfo& type, std::string* report);
+    // A saved record whose fields all pass TypeAllowed (checked in order, up to the first
+    // that fails).
+    static bool SerializedStructDataTypeAllowed(const reflect::TypeInfo& type, std::string* report);
 };
 
 }  // namespace KestruneTools::ECSGame

@@ -59,17 +59,7 @@ void SewingLinePainter::Update() {
     }
 }
 
-void SewingLinePainter::SpineDecreased(SewingThreadSpine&, float, float) {}
-
-void SewingLinePainter::SpineIncreased(SewingThreadSpine&, float) {}
-
-void SewingLinePainter::TightDestinationPoints(float) {}
-
-void SewingLinePainter::RecalcJoints(float) {}
-
-void SewingLinePainter::TryPullTight(bool) {}
-
-void SewingLinePainter::ForcedTryPullTight(bool) {}
+// Tightening (TryPullTight, SpineIncreased ... RecalcJoints): SewingLinePainterTightening.cpp.
 
 glm::vec3 SewingLinePainter::CalcStartDestPoint() const {
     const SewingHole* h = startHole.get();

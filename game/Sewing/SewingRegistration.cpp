@@ -4,6 +4,7 @@
 #include "game/Sewing/ClothBody.h"
 #include "game/Sewing/ClothShape.h"
 #include "game/Sewing/GameConfig.h"
+#include "game/Sewing/GameManager.h"
 #include "game/Sewing/MarkSprite.h"
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingHole.h"
@@ -32,6 +33,7 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     engine::RegisterComponent<Brodix::GameConfig>(registry, "Brodix.GameConfig").Base<Brodix::GameConfigFields>();
     engine::RegisterComponent<SewingLineConfig>(registry, "Sewing.SewingLineConfig").Base<Line::LineConfig>();
     engine::RegisterComponent<SewingManager>(registry, "Sewing.SewingManager");
+    engine::RegisterComponent<Brodix::GameManager>(registry, "Brodix.GameManager");
     engine::RegisterComponent<SewingLevel>(registry, "Sewing.SewingLevel");
     engine::RegisterComponent<SewingToy>(registry, "Sewing.SewingToy");
     engine::RegisterComponent<SewingCloth>(registry, "Sewing.SewingCloth");

@@ -56,7 +56,7 @@ glm::vec3 LinePainter::GetTouchPoint(std::optional<glm::vec3> screenPosition) {
     const glm::vec3 screen = screenPosition ? *screenPosition : glm::vec3(engine::Input::mousePosition(), 0.0f);
     const render::Ray ray = cam->ScreenPointToRay(screen);
     const float denom = glm::dot(plane_.normal, ray.direction);
-    if (!(std::fabs(denom) > 1e-8f)) return glm::vec3(0.0f);
+    if (!(std::fabs(denom) > 1e-6f)) return glm::vec3(0.0f);
     const float t = -(glm::dot(plane_.normal, ray.origin) + plane_.distance) / denom;
     if (!(t >= 0.0f) || !std::isfinite(t)) return glm::vec3(0.0f);
     glm::vec3 hit = ray.GetPoint(t);

@@ -1,0 +1,178 @@
+#include "game/Sewing/LevelLinter.h"
+
+#include "game/Sewing/SewingCloth.h"
+#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/SewingToy.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <set>
+
+namespace Sewing {
+
+namespace {
+
+std::string HoleName(const SewingHole* hole) {
+    if (!hole) return "(none)";
+    std::string path = hole->name();
+    for (const engine::Transform* t = hole->transform().parent(); t && t->parent(); t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+float Distance(const SewingHole& a, const SewingHole& b) { return glm::length(glm::vec2(a.position() - b.position())); }
+
+// The thread length of the stitch template (its rope's maximum length).
+std::optional<float> ThreadLength(const engine::TemplateAsset& stitch, std::vector<std::string>& problems) {
+    if (!stitch) {
+        problems.push_back("the level names no stitch template");
+        return std::nullopt;
+    }
+    engine::SceneObject* line = engine::Instantiate(*stitch);
+    if (!line) {
+        problems.push_back("the stitch template cannot be built");
+        return std::nullopt;
+    }
+    std::optional<float> length;
+    if (const auto* spine = line->GetComponent<SewingThreadSpine>()) {
+        length = spine->maxLength;
+    } else {
+        problems.push_back("the stitch template has no Sewing.SewingThreadSpine");
+    }
+    engine::DestroyImmediate(line);
+    return length;
+}
+
+void CheckLevel(engine::SceneObject& root, std::vector<std::string>& problems) {
+    auto* level = root.GetComponentInChildren<SewingLevel>(true);
+    auto* manager = root.GetComponentInChildren<SewingManager>(true);
+    auto* toy = root.GetComponentInChildren<SewingToy>(true);
+    if (!level) problems.push_back("no Sewing.SewingLevel in the level");
+    if (!manager) problems.push_back("no Sewing.SewingManager in the level");
+    if (!toy) problems.push_back("no Sewing.SewingToy in the level");
+    if (!level || !manager || !toy) return;
+
+    if (toy->toyParts.empty()) problems.push_back("the toy has no parts");
+    if (toy->toyParts.size() != toy->toyTornParts.size())
+        problems.push_back(fmt::format("the toy has {} parts but {} torn poses", toy->toyParts.size(), toy->toyTornParts.size()));
+    for (std::size_t i = 0; i < toy->toyParts.size(); ++i) {
+        const SewingCloth* part = toy->toyParts[i].get();
+        if (!part) {
+            problems.push_back(fmt::format("toy part {} is missing", i));
+        } else if (part->transform().parent() != &toy->transform()) {
+            problems.push_back(fmt::format("toy part {} is not a direct child of the toy", part->name()));
+        }
+        if (i < toy->toyTornParts.size() && !toy->toyTornParts[i]) problems.push_back(fmt::format("torn pose {} is missing", i));
+    }
+
+    std::vector<SewingHole*> order;
+    for (std::size_t i = 0; i < level->hintOrder.size(); ++i) {
+        SewingHole* hole = level->hintOrder[i].get();
+        if (!hole) {
+            problems.push_back(fmt::format("hint order entry {} names no hole", i));
+            continue;
+        }
+        order.push_back(hole);
+    }
+    if (order.empty()) {
+        problems.push_back("the hint order is empty");
+        return;
+    }
+    std::set<const SewingHole*> seen;
+    for (SewingHole* hole : order) {
+        if (!seen.insert(hole).second) problems.push_back(fmt::format("hole {} appears twice in the hint order", HoleName(hole)));
+        if (!hole->CanBeTaked() || !hole->Visible())
+            problems.push_back(fmt::format("hint hole {} cannot be taken", HoleName(hole)));
+        if (!hole->transform().IsChildOf(toy->transform()))
+            problems.push_back(fmt::format("hint hole {} is not on the toy", HoleName(hole)));
+    }
+
+    const SewingHole* firstRegistered = manager->holes.empty() ? nullptr : manager->holes.front().get();
+    if (firstRegistered != order.front())
+        problems.push_back(fmt::format("the first registered hole {} is not the hint order's first {}", HoleName(firstRegistered),
+                                       HoleName(order.front())));
+
+    auto indexOf = [&](const SewingHole* h) {
+        auto it = std::find(order.begin(), order.end(), h);
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    for (const auto& ref : manager->holes) {
+        const SewingHole* hole = ref.get();
+        if (!hole) continue;
+        const SewingHole* destination = hole->destinationHole.get();
+        if (!destination) continue;
+        if (destination == hole) {
+            problems.push_back(fmt::format("hole {} names itself as its destination", HoleName(hole)));
+            continue;
+        }
+        if (destination->parentCloth() == hole->parentCloth())
+            problems.push_back(fmt::format("hole {} and its destination {} lie on the same part", HoleName(hole), HoleName(destination)));
+        if (!hole->justConnectForWin && hole->IsConnectedTo(destination))
+            problems.push_back(fmt::format("hole {} is already within {} of its destination {} when torn", HoleName(hole),
+                                           hole->winDistance(), HoleName(destination)));
+        const int a = indexOf(hole), b = indexOf(destination);
+        if (a < 0 || b < 0) {
+            problems.push_back(fmt::format("hole {} or its destination {} is missing from the hint order", HoleName(hole),
+                                           HoleName(destination)));
+        } else if (std::abs(a - b) != 1) {
+            problems.push_back(fmt::format("hole {} is not stitched straight to its destination {} in the hint order",
+                                           HoleName(hole), HoleName(destination)));
+        }
+    }
+
+    if (auto thread = ThreadLength(level->stitchTemplate, problems)) {
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const float hop = Distance(*order[i - 1], *order[i]);
+            if (hop > *thread)
+                problems.push_back(fmt::format("the hop from {} to {} ({:.2f}) is longer than the thread ({:.2f})",
+                                               HoleName(order[i - 1]), HoleName(order[i]), hop, *thread));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LevelLinter::Check(const engine::Template& levelTemplate) {
+    std::vector<std::string> problems;
+    engine::SceneObject* root = nullptr;
+    {
+        engine::LogCapture capture;
+        root = engine::Instantiate(levelTemplate);
+        for (const auto& e : capture.Entries())
+            if (e.level == engine::LogLevel::Error) problems.push_back("while building: " + e.message);
+    }
+    if (!root) {
+        problems.push_back("the level cannot be built");
+        return problems;
+    }
+    CheckLevel(*root, problems);
+    engine::DestroyImmediate(root);
+    return problems;
+}
+
+std::vector<std::string> LevelLinter::Check(const std::string& resourceName) {
+    auto level = engine::Resources::LoadTemplate(resourceName);
+    if (!level) return {fmt::format("level \"{}\" not found or not valid JSON", resourceName)};
+    return Check(*level);
+}
+
+std::vector<std::string> LevelLinter::RegularLevels() {
+    std::vector<std::string> names;
+    for (int n = 1;; ++n) {
+        std::string name = fmt::format("templates/levels/Level{}", n);
+        if (!engine::Resources::PathOf(name) || !std::filesystem::exists(*engine::Resources::PathOf(name))) break;
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}  // namespace Sewing

@@ -1,0 +1,32 @@
+#pragma once
+// Rejects a level that the sewing rules cannot finish. The level is built in the running engine
+// (inactive objects are not started; nothing steps), checked in its torn pose, and destroyed.
+//
+// A level fails when it cannot be built cleanly (not found, errors logged while building, no
+// SewingLevel, SewingManager or SewingToy), when the toy's parts and torn poses do not match,
+// when the hint order is empty, names a missing, repeated, untakeable or hidden hole, or does
+// not start at the first hole the manager registered, when a destination is the hole itself,
+// lies on the same part, is missing from the hint order or is not stitched right after or
+// before its hole, when a destination pair already lies within its win distance in the torn
+// pose, or when one hop of the hint order is longer than the stitch's thread.
+#include <string>
+#include <vector>
+
+namespace engine {
+class Template;
+}
+
+namespace Sewing {
+
+class LevelLinter {
+public:
+    // The problems of the level template, one line each; empty when it passes.
+    static std::vector<std::string> Check(const engine::Template& level);
+    // The level resource by name ("templates/levels/Level1").
+    static std::vector<std::string> Check(const std::string& resourceName);
+    // Names of the shipped regular levels in play order: "templates/levels/Level1", ... up to
+    // the first missing number.
+    static std::vector<std::string> RegularLevels();
+};
+
+}  // namespace Sewing

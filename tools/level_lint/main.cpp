@@ -1,0 +1,35 @@
+// level_lint [level names...]: checks levels against the sewing rules; without names, every
+// shipped regular level. Prints each problem as "<level>: <problem>" and exits 1 when any
+// level fails.
+#include "game/Sewing/LevelLinter.h"
+#include "game/Sewing/SewingRegistration.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/reflect/Registry.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    engine::Log::SetEcho(false);
+    Sewing::RegisterSewingTypes(reflect::Registry::Default());
+    engine::Engine eng;
+
+    std::vector<std::string> levels(argv + 1, argv + argc);
+    if (levels.empty()) levels = Sewing::LevelLinter::RegularLevels();
+    if (levels.empty()) {
+        std::fputs("level_lint: no levels found\n", stderr);
+        return 1;
+    }
+    int failed = 0;
+    for (const std::string& level : levels) {
+        const auto problems = Sewing::LevelLinter::Check(level);
+        for (const auto& p : problems) fmt::print("{}: {}\n", level, p);
+        if (!problems.empty()) ++failed;
+    }
+    fmt::print("level_lint: {} of {} levels pass\n", levels.size() - static_cast<std::size_t>(failed), levels.size());
+    return failed == 0 ? 0 : 1;
+}

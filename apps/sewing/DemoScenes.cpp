@@ -1,5 +1,7 @@
 #include "DemoScenes.h"
 
+#include "game/App/BrodixRoot.h"
+
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -69,6 +71,9 @@ void BuildMain(engine::Scene& scene) {
     line.SetPositions(std::move(points));
     line.widthCurve = render::AnimationCurve::Linear(0.16f, 0.10f);
     line.SetColors({0.85f, 0.10f, 0.25f, 1.0f}, {0.20f, 0.30f, 0.85f, 1.0f});
+
+    // The game's root: builds the entity world from the save (or defaults) and saves it.
+    scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
 }
 
 }  // namespace

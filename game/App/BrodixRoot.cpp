@@ -1,0 +1,34 @@
+#include "game/App/BrodixRoot.h"
+
+#include "game/App/GameSave.h"
+#include "platform/base/Log.h"
+#include "toolkit/ECSGame/SaveFront.h"
+#include "toolkit/core/BuildModeSettings.h"
+
+namespace Brodix {
+
+using KestruneTools::ECSGame::SaveFront;
+
+void BrodixRoot::Awake() {
+    GameSave::Setup();
+    GameRootT::Awake();
+}
+
+bool BrodixRoot::Load() {
+    return SaveFront::TryLoadWorld([this](int from, int to) { OnNewVersion(from, to); });
+}
+
+void BrodixRoot::Save() {
+    SaveFront::SaveWorld();
+}
+
+bool BrodixRoot::IsDevelopBuild() const {
+    return KestruneTools::BuildModeSettings::develop();
+}
+
+void BrodixRoot::OnWorldInited() {
+    engine::Log::Info(firstLaunch ? "world built from defaults" : "world loaded from the save");
+    GameRootT::OnWorldInited();
+}
+
+}  // namespace Brodix

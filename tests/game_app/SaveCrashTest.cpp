@@ -1,0 +1,71 @@
+// A process killed at any moment of a save leaves a save that loads: a child saves a full
+// game world over and over and is killed at a random moment, 200 times.
+#include "game/App/GameSave.h"
+#include "tests/game_app/FullGameWorld.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
+#include "toolkit/ECSGame/SaveFront.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/engine/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace KestruneTools::ECSGame;
+
+TEST(SaveCrash, KilledDuringRepeatedSavesAlwaysLeavesALoadableSave) {
+    engine::Log::SetEcho(false);
+    Brodix::GameSave::Setup();
+    WorldMetaDataUtils::SetTypeRegistry(nullptr);
+    const auto dir = std::filesystem::temp_directory_path() / ("savecrash-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Application::SetDataPath(dir.string());
+    SaveFront::ResetState();
+    gameworldtest::BuildFullGameWorld();
+    ASSERT_TRUE(SaveFront::SaveWorld());
+
+    engine::Random::Seed(20240611);
+    int killedMidSave = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int salt = 1;; ++salt) {
+                gameworldtest::BuildFullGameWorld(salt);
+                SaveFront::SaveWorld();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Range(0, 4000)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        std::optional<UnversionedWorldData> loaded;
+        ASSERT_NO_THROW(loaded = UnversionedWorldData::LoadVersionIndependant(SaveFront::path())) << "round " << round;
+        ASSERT_TRUE(loaded) << "round " << round;
+        EXPECT_EQ(loaded->meta.version, 13);
+        EXPECT_TRUE(loaded->Verify().first) << "round " << round;
+        ASSERT_TRUE(SaveFront::TryLoadWorld({})) << "round " << round;
+        // Temporary files of interrupted saves are left over; count them as a sign the kill
+        // landed inside a save.
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().find(".tmp") != std::string::npos) {
+                ++killedMidSave;
+                std::filesystem::remove(entry.path());
+            }
+    }
+    std::printf("kills inside a save: %d of 200\n", killedMidSave);
+    EXPECT_GT(killedMidSave, 0);
+    std::filesystem::remove_all(dir);
+}

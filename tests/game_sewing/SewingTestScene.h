@@ -9,6 +9,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/reflect/Registry.h"
+#include "platform/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
         engine::Time::SetFixedFrameDelta(0.02f);  // one fixed step a frame
         Sewing::RegisterSewingTypes(reflect::Registry::Default());
         eng = std::make_unique<engine::Engine>();
+        tween::TweenManager::Instance().AttachTo(*eng);
     }
     void TearDown() override {
         eng.reset();

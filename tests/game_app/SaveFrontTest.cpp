@@ -205,6 +205,11 @@ void WriteSchemaMismatch(const std::string& path) {
     w.meta.version = 2;  // the build's schema, which is not what version 2 stored
     w.SaveVersionIndependant(path);
 }
+void WriteWithoutStoredSchema(const std::string& path) {
+    UnversionedWorldData w = UnversioningConverter::VersionedToUnversioned();
+    w.meta.version = 1;  // the settings hold no schema of version 1
+    w.SaveVersionIndependant(path);
+}
 void WriteUnknownComponent(const std::string& path) {
     UnversionedWorldData w = UnversioningConverter::VersionedToUnversioned();
     w.meta.components.push_back({"T.Gone", {{"System.Int32", "x"}}});
@@ -227,6 +232,8 @@ const FailureCase kFailures[] = {
     {"newer", WriteNewer, "saved data (v4) is newer than current game version (v3)", false, ""},
     {"header copies differ", WriteHeaderMismatch, "", false, "unreadable"},
     {"schema mismatch", WriteSchemaMismatch, "save is done not on verson 2", false, "mismatch"},
+    {"no stored schema for its version", WriteWithoutStoredSchema, "no stored schema for version 1 at migrating", true,
+     "broken"},
     {"rebuild fails", WriteUnknownComponent, "save is invaid, UnversionedToVersioned failed", true, "broken"},
     {"singleton doubled", WriteDoubledSingleton, "save is invalid: T.Wallet is held by 2 entities", true, "broken"},
     {"singleton missing", WriteMissingSingleton, "save is invalid: T.Wallet is held by 0 entities", true, "broken"},

@@ -138,6 +138,15 @@ TEST_F(Converter, ValidationReportsTypesASaveCannotHold) {
     EXPECT_FALSE(WorldMetaDataUtils::SerializedStructDataTypeAllowed(reflect::TypeOf<Loose>(), nullptr));
 }
 
+TEST_F(Converter, TypesRegisteredAfterAFirstLookAreFound) {
+    reflect::Registry reg;
+    ecs::RegisterTypes(reg);
+    WorldMetaDataUtils::SetTypeRegistry(&reg);
+    EXPECT_TRUE(WorldMetaData::CreateCurrent().components.empty());
+    reg.Struct<Item>("T.Item").Implements<ecs::IBufferElementData>();
+    EXPECT_EQ(WorldMetaData::CreateCurrent().buffers.size(), 1u);
+}
+
 TEST_F(Converter, LiveWorldRoundTrip) {
     const ecs::Entity empty = m().CreateEntity();
     (void)empty;

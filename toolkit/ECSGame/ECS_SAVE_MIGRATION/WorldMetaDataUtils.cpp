@@ -108,6 +108,7 @@ namespace {
 
 reflect::Registry* typeRegistry = nullptr;
 std::optional<WorldMetaDataUtils::SavedTypes> savedTypes;
+std::size_t savedTypesFrom = 0;  // the registry's type count the list was found from
 
 bool HoldsInAField(const std::vector<const reflect::TypeInfo*>& records, const reflect::TypeInfo& type) {
     for (const reflect::TypeInfo* r : records)
@@ -154,7 +155,13 @@ void AddLine(std::string* report, const std::string& line) {
 }  // namespace
 
 const WorldMetaDataUtils::SavedTypes& WorldMetaDataUtils::Types() {
-    if (!savedTypes) savedTypes = FindSavedTypes(TypeRegistry());
+    // Found again when types were registered since (so an early look cannot leave the build
+    // with a partial list).
+    const std::size_t count = TypeRegistry().Types().size();
+    if (!savedTypes || savedTypesFrom != count) {
+        savedTypes = FindSavedTypes(TypeRegistry());
+        savedTypesFrom = count;
+    }
     return *savedTypes;
 }
 

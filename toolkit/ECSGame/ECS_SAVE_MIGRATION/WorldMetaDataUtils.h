@@ -56,7 +56,7 @@ public:
         std::vector<const reflect::TypeInfo*> allStructTypes;
         std::unordered_set<const reflect::TypeInfo*> records;  // allStructTypes as a set
     };
-    // Built on first use from the type registry and kept.
+    // Found in the type registry on first use, and again after more types were registered.
     static const SavedTypes& Types();
     // The registry the saved types come from (null: reflect::Registry::Default()). The types
     // are found again on next use; register every saved type before that.

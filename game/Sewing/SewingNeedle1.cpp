@@ -36,6 +36,15 @@ SewingThreadSpine* ActiveSpine() {
     return line ? line->sewingSpine() : nullptr;
 }
 
+// The unit vector of v's bearing. Two points on top of each other (both are put on the hole at
+// a capture) have no bearing: the zero vector, so the head stays on the hole instead of
+// jumping a head length along the x axis.
+glm::vec2 Bearing(const glm::vec2& v) {
+    if (v == glm::vec2(0.0f)) return glm::vec2(0.0f);
+    const float a = std::atan2(v.y, v.x);
+    return {std::cos(a), std::sin(a)};
+}
+
 // The rotation that turns `from` towards `to` by at most maxDegrees.
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
     const float dot = std::min(std::fabs(glm::dot(from, to)), 1.0f);
@@ -113,9 +122,7 @@ void SewingNeedle1::SetPosition(const glm::vec2& offset) {
     engine::Log::Info("Offset: {0} | ", "");
     if (points_.size() < 2) return;
     points_[1] = startPos_ + offset;
-    const glm::vec2 back = points_[0] - points_[1];
-    const float a = std::atan2(back.y, back.x);
-    points_[0] = points_[1] + length_ * glm::vec2(std::cos(a), std::sin(a));
+    points_[0] = points_[1] + length_ * Bearing(points_[0] - points_[1]);
     Solve();
 }
 
@@ -134,9 +141,7 @@ void SewingNeedle1::CorrectBack() {
     SewingThreadSpine* spine = ActiveSpine();
     if (!spine || spine->rope.Points().empty() || points_.size() < 2) return;
     points_[0] = glm::vec2(spine->rope.LastPoint());
-    const glm::vec2 ahead = points_[1] - points_[0];
-    const float a = std::atan2(ahead.y, ahead.x);
-    points_[1] = points_[0] + length_ * glm::vec2(std::cos(a), std::sin(a));
+    points_[1] = points_[0] + length_ * Bearing(points_[1] - points_[0]);
 }
 
 void SewingNeedle1::UpdatePosition() {

@@ -1,0 +1,86 @@
+#include "game/Sewing/SewingLevelLoader.h"
+
+#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/GameManager.h"
+#include "game/Sewing/MarkSprite.h"
+#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/SewingRegistration.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/reflect/Registry.h"
+#include "platform/render/Camera.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace Sewing {
+
+namespace {
+// The thread head trails the drag point by this distance.
+constexpr float kHeadLength = 0.5f;
+}  // namespace
+
+std::string SewingLevelLoader::LevelName(int number) { return fmt::format("templates/levels/Level{}", number); }
+
+int SewingLevelLoader::LevelCount() {
+    int n = 0;
+    while (n < 1000) {
+        const auto path = engine::Resources::PathOf(LevelName(n + 1));
+        std::error_code ec;
+        if (!path || !std::filesystem::is_regular_file(*path, ec)) break;
+        ++n;
+    }
+    return n;
+}
+
+engine::SceneObject* SewingLevelLoader::Build(int number) {
+    RegisterSewingTypes(reflect::Registry::Default());
+    const auto source = engine::Resources::LoadTemplate(LevelName(number));
+    if (!source) {
+        engine::Log::Error("level {0} not found ({1})", number, LevelName(number));
+        return nullptr;
+    }
+    if (!Brodix::GameConfig::instance()) engine::SceneObject::Create("GameConfig").AddComponent<Brodix::GameConfig>();
+
+    engine::SceneObject* root = engine::Instantiate(source);
+    SewingManager* manager = root ? root->GetComponent<SewingManager>() : nullptr;
+    const SewingLevel* level = root ? root->GetComponent<SewingLevel>() : nullptr;
+    if (!manager || !level) {
+        engine::Log::Error("{0} is not a sewing level", LevelName(number));
+        if (root) engine::DestroyImmediate(root);
+        return nullptr;
+    }
+    physics::PhysicsWorld::Current().SetGravity(level->gravity);
+
+    auto& cameraObject = engine::SceneObject::Create("LevelCamera", &root->transform());
+    cameraObject.transform().SetPosition(level->cameraPosition);
+    auto& camera = cameraObject.AddComponent<render::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = level->cameraSize;
+    manager->camera = engine::Ref<render::Camera>(&camera);
+
+    // The thread head: its thread point starts on the head, the drag point a head length below.
+    auto& head = engine::SceneObject::Create("ThreadHead", &root->transform());
+    auto& threadPoint = engine::SceneObject::Create("EndPoint", &head.transform());
+    auto& dragPoint = engine::SceneObject::Create("StartPoint", &head.transform());
+    dragPoint.transform().SetLocalPosition({0.0f, -kHeadLength, 0.0f});
+    auto& ball = engine::SceneObject::Create("Ball", &head.transform());
+    ball.AddComponent<MarkSprite>();
+    auto& needle = head.AddComponent<SewingNeedle1>();
+    needle.camera = engine::Ref<render::Camera>(&camera);
+    needle.endPoint = engine::Ref<engine::Transform>(&threadPoint.transform());
+    needle.startPoint = engine::Ref<engine::Transform>(&dragPoint.transform());
+    needle.models = {engine::Ref<engine::SceneObject>(&ball)};
+    manager->sewingNeedle1Instance = engine::Ref<SewingNeedle1>(&needle);
+
+    root->AddComponent<Brodix::GameManager>();
+    return root;
+}
+
+}  // namespace Sewing

@@ -1,0 +1,25 @@
+#pragma once
+// Puts a regular level into the active scene: the game config (when there is none yet), the
+// level camera, the level object from its template ("templates/levels/Level<N>"), the thread
+// head and the level's game manager, wired to each other as the level's own objects would be.
+// The level's components start in the next frame.
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Sewing {
+
+class SewingLevelLoader {
+public:
+    // Resource name of regular level `number` (counted from 1).
+    static std::string LevelName(int number);
+    // Regular levels shipped: Level1, Level2 ... up to the first missing number.
+    static int LevelCount();
+    // The level's root object, or nullptr (logged) when level `number` does not exist or is
+    // not a sewing level.
+    static engine::SceneObject* Build(int number);
+};
+
+}  // namespace Sewing

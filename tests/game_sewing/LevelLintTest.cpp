@@ -1,0 +1,108 @@
+// The level linter on the shipped levels and on broken copies of the first one.
+#include "SewingTestScene.h"
+
+#include "game/Sewing/LevelLinter.h"
+#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/SewingToy.h"
+#include "platform/engine/Resources.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using sewingtest::Json;
+
+class LevelLint : public sewingtest::SewingScene {
+protected:
+    void TearDown() override {
+        engine::Resources::SetContentRoot({});
+        engine::Resources::ClearCache();
+        if (!tempRoot.empty()) fs::remove_all(tempRoot);
+        SewingScene::TearDown();
+    }
+    static Json Level1() { return *engine::Resources::LoadJson("templates/levels/Level1"); }
+    static Json& LevelFields(Json& level) { return level["components"][1]["fields"]; }
+    static std::string Joined(const std::vector<std::string>& problems) {
+        std::string all;
+        for (const auto& p : problems) all += p + "\n";
+        return all;
+    }
+    fs::path tempRoot;
+};
+
+TEST_F(LevelLint, ShippedLevelsPassAndGrowHarder) {
+    const auto levels = Sewing::LevelLinter::RegularLevels();
+    ASSERT_GE(levels.size(), 6u);
+    int lastHoles = 0;
+    for (const auto& name : levels) {
+        EXPECT_EQ(Joined(Sewing::LevelLinter::Check(name)), "") << name;
+        engine::SceneObject* root = engine::Instantiate(engine::Resources::LoadTemplate(name));
+        ASSERT_NE(root, nullptr);
+        const int parts = root->GetComponentInChildren<Sewing::SewingToy>()->PartsCount();
+        const int holes = static_cast<int>(root->GetComponentInChildren<Sewing::SewingLevel>()->hintOrder.size());
+        EXPECT_TRUE(parts >= 2 && parts <= 4) << name << " " << parts;
+        EXPECT_TRUE(holes >= 4 && holes <= 14) << name << " " << holes;
+        EXPECT_GE(holes, lastHoles) << name;
+        lastHoles = holes;
+        engine::DestroyImmediate(root);
+    }
+}
+
+TEST_F(LevelLint, BrokenLevelsAreRejected) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> breakIt;
+        const char* expected;
+    } cases[] = {
+        {"torn onto its seam",
+         [](Json& l) {
+             l["children"][1]["children"][0]["transform"] = l["children"][0]["children"][0]["transform"];
+         },
+         "already within 0.3 of its destination"},
+        {"start not first registered",
+         [](Json& l) { std::swap(LevelFields(l)["hintOrder"][0], LevelFields(l)["hintOrder"][1]); },
+         "is not the hint order's first"},
+        {"pair not stitched together",
+         [](Json& l) { std::swap(LevelFields(l)["hintOrder"][1], LevelFields(l)["hintOrder"][2]); },
+         "not stitched straight to its destination"},
+        {"destination on its own part",
+         [](Json& l) { l["children"][0]["children"][0]["children"][0]["components"][0]["fields"]["destinationHole"] = {{"ref", "Toy/Tail/H2"}}; },
+         "lie on the same part"},
+        {"hole twice", [](Json& l) { LevelFields(l)["hintOrder"].push_back({{"ref", "Toy/Tail/H1"}}); }, "appears twice"},
+        {"empty hint", [](Json& l) { LevelFields(l)["hintOrder"] = Json::array(); }, "the hint order is empty"},
+        {"torn poses missing", [](Json& l) { l["children"][0]["components"][0]["fields"]["toyTornParts"].erase(1); },
+         "2 parts but 1 torn poses"},
+        {"unknown component", [](Json& l) { l["components"].push_back({{"type", "Sewing.NoSuchThing"}}); }, "while building"},
+        {"no toy", [](Json& l) { l["children"][0]["components"] = Json::array(); }, "no Sewing.SewingToy"},
+    };
+    for (const auto& c : cases) {
+        Json level = Level1();
+        c.breakIt(level);
+        const std::string problems = Joined(Sewing::LevelLinter::Check(engine::Template(level)));
+        EXPECT_NE(problems.find(c.expected), std::string::npos) << c.what << ":\n" << problems;
+    }
+    EXPECT_NE(Joined(Sewing::LevelLinter::Check(std::string("templates/levels/NoSuchLevel"))).find("not found"),
+              std::string::npos);
+}
+
+TEST_F(LevelLint, AThreadShorterThanAHopIsRejected) {
+    // A content folder whose stitch has a short thread.
+    tempRoot = fs::temp_directory_path() / ("sew_lint_" + std::to_string(::getpid()));
+    fs::create_directories(tempRoot / "templates/levels");
+    Json stitch = *engine::Resources::LoadJson("templates/levels/Stitch");
+    stitch["components"][1]["fields"]["maxLength"] = 0.5;
+    std::ofstream(tempRoot / "templates/levels/Stitch.json") << stitch.dump();
+    const Json level = Level1();
+    engine::Resources::SetContentRoot(tempRoot);
+    engine::Resources::ClearCache();
+    const std::string problems = Joined(Sewing::LevelLinter::Check(engine::Template(level)));
+    EXPECT_NE(problems.find("is longer than the thread (0.50)"), std::string::npos) << problems;
+}
+
+}  // namespace

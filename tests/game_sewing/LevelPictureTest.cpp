@@ -1,0 +1,77 @@
+// A shipped level laid out in its torn pose and drawn headless: every cloth part shows its
+// colour at its centre, every hole its dark mark, and the space around the toy the background.
+#include "SewingTestScene.h"
+
+#include "game/Sewing/SewingCloth.h"
+#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/SewingManager.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTarget.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+class LevelPicture : public sewingtest::SewingScene {
+protected:
+    std::array<int, 3> Pixel(const std::vector<std::uint8_t>& px, glm::vec3 screen) {
+        const int x = static_cast<int>(screen.x), y = target->height() - 1 - static_cast<int>(screen.y);
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(target->width()) + static_cast<std::size_t>(x)) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    static bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance) {
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(a[k] - b[k]) > tolerance) return false;
+        return true;
+    }
+    std::unique_ptr<render::RenderTarget> target;
+};
+
+TEST_F(LevelPicture, BearShowsItsPartsAndHoles) {
+    render::RenderTargetOptions options;
+    options.headless = true;
+    target = render::RenderTarget::Create(options);
+    ASSERT_TRUE(target);
+    render::RenderSystem system(*eng, *target);
+
+    engine::SceneObject* level = engine::Instantiate(engine::Resources::LoadTemplate("templates/levels/Level4"));
+    ASSERT_NE(level, nullptr);
+    const auto* info = Sewing::SewingLevel::instance();
+    auto& cameraObject = engine::SceneObject::Create("Level Camera");
+    cameraObject.transform().SetPosition(info->cameraPosition);
+    auto& camera = cameraObject.AddComponent<render::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = info->cameraSize;
+    const render::Color background = camera.backgroundColor;
+
+    system.RenderFrame();
+    const auto px = target->ReadPixels();
+    if (const char* out = std::getenv("SEWING_PICTURE")) target->WriteScreenshot(out);
+
+    struct Part {
+        const char* path;
+        std::array<int, 3> rgb;  // the piece at the part's centre
+    } parts[] = {{"Toy/Body", {217, 166, 115}}, {"Toy/Head", {153, 97, 51}}, {"Toy/Arm", {153, 97, 51}}};
+    for (const auto& p : parts) {
+        const auto& cloth = Get<Sewing::SewingCloth>(*level, p.path);
+        const auto rgb = Pixel(px, camera.WorldToScreenPoint(cloth.transform().position()));
+        EXPECT_TRUE(Near(rgb, p.rgb, 12)) << p.path << " " << rgb[0] << "," << rgb[1] << "," << rgb[2];
+    }
+    int holes = 0;
+    for (const auto& ref : Sewing::SewingManager::instance()->holes) {
+        const auto rgb = Pixel(px, camera.WorldToScreenPoint(ref->position()));
+        EXPECT_TRUE(rgb[0] < 90 && rgb[1] < 90 && rgb[2] < 90) << ref->name() << " " << rgb[0] << "," << rgb[1] << "," << rgb[2];
+        ++holes;
+    }
+    EXPECT_EQ(holes, 10);
+    const std::array<int, 3> bg{static_cast<int>(background.r * 255 + 0.5f), static_cast<int>(background.g * 255 + 0.5f),
+                                static_cast<int>(background.b * 255 + 0.5f)};
+    for (glm::vec3 corner : {glm::vec3(5, 5, 0), glm::vec3(535, 955, 0), glm::vec3(5, 955, 0)})
+        EXPECT_TRUE(Near(Pixel(px, corner), bg, 3)) << corner.x << "," << corner.y;
+}
+
+}  // namespace

@@ -103,8 +103,12 @@ std::optional<Json> Resources::LoadJson(std::string_view name) {
     if (!text) return std::nullopt;
     try {
         return Json::parse(*text);
-    } catch (const Json::exception& e) {
-        Log::Error("resource {0}: {1} is not valid JSON ({2})", name, path->string(), e.what());
+    } catch (const Json::parse_error& e) {
+        // The parser's own message quotes the text near the fault, which may be a secret.
+        Log::Error("resource {0}: {1} is not valid JSON (at byte {2})", name, path->string(), e.byte);
+        return std::nullopt;
+    } catch (const Json::exception&) {
+        Log::Error("resource {0}: {1} is not valid JSON", name, path->string());
         return std::nullopt;
     }
 }

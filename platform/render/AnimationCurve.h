@@ -1,6 +1,8 @@
 #pragma once
 // A curve of keys (time, value), read with linear interpolation between keys and held
 // flat before the first and after the last key. An empty curve reads 0. Line widths use it.
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 namespace render {
@@ -9,6 +11,7 @@ struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
 };
+BOOST_DESCRIBE_STRUCT(Keyframe, (), (time, value))
 
 class AnimationCurve {
 public:
@@ -31,6 +34,8 @@ public:
 private:
     void Sort();
     std::vector<Keyframe> keys_;
+
+    BOOST_DESCRIBE_CLASS(AnimationCurve, (), (), (), (keys_))
 };
 
 }  // namespace render

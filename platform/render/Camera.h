@@ -8,15 +8,20 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/Color.h"
 
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
 #include <vector>
 
 namespace render {
 
 enum class CameraClearFlags { SolidColor, Nothing };
+BOOST_DESCRIBE_ENUM(CameraClearFlags, SolidColor, Nothing)
 
 struct NormalizedRect {
     float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
 };
+BOOST_DESCRIBE_STRUCT(NormalizedRect, (), (x, y, width, height))
 
 class Camera : public engine::Component {
 public:
@@ -48,6 +53,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    BOOST_DESCRIBE_CLASS(Camera, (engine::Component),
+                         (orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, backgroundColor,
+                          clearFlags, depth, rect),
+                         (), ())
 };
 
 }  // namespace render

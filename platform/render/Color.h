@@ -2,6 +2,8 @@
 // An RGBA colour with float channels, nominally in [0, 1].
 #include <SDL2/SDL_pixels.h>
 
+#include <boost/describe/class.hpp>
+
 namespace render {
 
 struct Color {
@@ -31,5 +33,6 @@ struct Color {
     }
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
+BOOST_DESCRIBE_STRUCT(Color, (), (r, g, b, a))
 
 }  // namespace render

@@ -3,6 +3,8 @@
 // An empty gradient reads white.
 #include "platform/render/Color.h"
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 namespace render {
@@ -11,6 +13,7 @@ struct GradientKey {
     float time = 0.0f;
     Color color;
 };
+BOOST_DESCRIBE_STRUCT(GradientKey, (), (time, color))
 
 class Gradient {
 public:
@@ -24,6 +27,8 @@ public:
 
 private:
     std::vector<GradientKey> keys_;
+
+    BOOST_DESCRIBE_CLASS(Gradient, (), (), (), (keys_))
 };
 
 }  // namespace render

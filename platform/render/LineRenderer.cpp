@@ -2,6 +2,9 @@
 
 #include <glm/vec4.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace render {
 
 void LineRenderer::SetPositionCount(int count) {
@@ -50,6 +53,17 @@ void LineRenderer::Collect(DrawList& list) const {
     style.textureMode = textureMode;
     style.tileLength = tileLength;
     list.AddLine(std::move(world), style, sortingOrder);
+}
+
+Bounds LineRenderer::bounds() const {
+    if (positions_.empty()) return Renderer::bounds();
+    const glm::mat4 m = useWorldSpace ? glm::mat4(1.0f) : transform().localToWorldMatrix();
+    Bounds b(glm::vec3(m * glm::vec4(positions_.front(), 1.0f)), glm::vec3(0.0f));
+    for (const glm::vec3& p : positions_) b.Encapsulate(glm::vec3(m * glm::vec4(p, 1.0f)));
+    float widest = 0.0f;
+    for (const Keyframe& k : widthCurve.keys()) widest = std::max(widest, std::abs(k.value * widthMultiplier));
+    if (std::isfinite(widest)) b.Expand(widest);
+    return b;
 }
 
 }  // namespace render

@@ -39,10 +39,17 @@ public:
     void SetColors(const Color& start, const Color& end) { colorGradient = Gradient::Between(start, end); }
 
     void Collect(DrawList& list) const override;
+    // Around the points, grown by the widest width of the line.
+    Bounds bounds() const override;
 
 private:
     void SetEndKey(bool start, float width);
     std::vector<glm::vec3> positions_;
+
+    BOOST_DESCRIBE_CLASS(LineRenderer, (Renderer),
+                         (useWorldSpace, widthCurve, widthMultiplier, colorGradient, color, texture, textureMode,
+                          tileLength),
+                         (), (positions_))
 };
 
 }  // namespace render

@@ -6,11 +6,14 @@
 #include "platform/render/Gradient.h"
 #include "platform/render/Texture.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <memory>
 
 namespace render {
 
 enum class LineTextureMode { Stretch, Tile };
+BOOST_DESCRIBE_ENUM(LineTextureMode, Stretch, Tile)
 
 struct LineStyle {
     AnimationCurve widthCurve = AnimationCurve::Constant(1.0f);

@@ -14,6 +14,9 @@ public:
     std::shared_ptr<Texture> texture;
 
     void Collect(DrawList& list) const override;
+    Bounds bounds() const override;
+
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Renderer), (mesh, color, texture), (), ())
 };
 
 }  // namespace render

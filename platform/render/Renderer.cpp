@@ -20,6 +20,8 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() { Unregister(this); }
 
+Bounds Renderer::bounds() const { return Bounds(transform().position(), glm::vec3(0.0f)); }
+
 std::vector<Renderer*> Renderer::allRenderers() {
     std::vector<Renderer*> out;
     for (Renderer* r : Registry()) {

@@ -3,7 +3,10 @@
 // and each frame the render system asks every listed renderer, in the order they became
 // enabled, to add itself to the frame's draw list.
 #include "platform/engine/Component.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/DrawList.h"
+
+#include <boost/describe/class.hpp>
 
 #include <vector>
 
@@ -17,6 +20,9 @@ public:
     int sortingOrder = 0;
 
     virtual void Collect(DrawList& list) const = 0;
+    // The world-space box around what it draws; a box of size zero at the object's position
+    // when it draws nothing.
+    virtual Bounds bounds() const;
 
     // Enabled renderers on active objects, in the order they became enabled.
     static std::vector<Renderer*> allRenderers();
@@ -24,6 +30,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    BOOST_DESCRIBE_CLASS(Renderer, (engine::Component), (sortingOrder), (), ())
 };
 
 }  // namespace render

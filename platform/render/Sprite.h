@@ -6,6 +6,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 namespace render {
@@ -21,5 +23,6 @@ struct Sprite {
         return {texture->width() / pixelsPerUnit, texture->height() / pixelsPerUnit};
     }
 };
+BOOST_DESCRIBE_STRUCT(Sprite, (), (texture, pixelsPerUnit, pivot, fallbackSize))
 
 }  // namespace render

@@ -12,6 +12,9 @@ public:
     bool flipY = false;
 
     void Collect(DrawList& list) const override;
+    Bounds bounds() const override;
+
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Renderer), (sprite, color, flipX, flipY), (), ())
 };
 
 }  // namespace render

@@ -1,7 +1,11 @@
 // Scene-object helpers: safe forms on destroyed objects, hierarchy lookups, destruction order,
-// screen shape, timed moves and clip fitting.
+// screen shape, timed moves, subtree bounds, stopping bodies, animation calls and clip fitting.
 #include "tests/engine/EngineFixture.h"
 #include "platform/engine/Application.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "toolkit/core/AnimUtils.h"
 #include "toolkit/core/SceneObjectUtils.h"
 
@@ -143,6 +147,66 @@ TEST(AnimUtilsTest, FitDurationRoundsLoopsHalfToEvenAndKeepsAtLeastOne) {
     auto [speed, loops] = AnimUtils::FitDuration(2.0f, 0.5f, 1.0f);
     EXPECT_EQ(loops, 2);  // 1.5 -> 2
     EXPECT_FLOAT_EQ(speed, 1.25f);
+}
+
+TEST_F(SceneObjectUtilsTest, BoundsWithChildrenCoverActiveRenderersOnly) {
+    SceneObject& root = SceneObject::Create("Toy");
+    root.transform().SetPosition({1, 1, 0});
+    EXPECT_EQ(Utils::GetBoundsWithChildren(root.transform()).size(), glm::vec3(0.0f));
+    EXPECT_EQ(Utils::GetBoundsWithChildren(root.transform()).center(), glm::vec3(1, 1, 0));
+
+    SceneObject& arm = SceneObject::Create("Arm", &root.transform());
+    arm.transform().SetLocalPosition({4, 0, 0});
+    auto& sprite = arm.AddComponent<render::SpriteRenderer>();
+    sprite.sprite.fallbackSize = {2.0f, 2.0f};
+    sprite.SetEnabled(false);  // a switched-off renderer on an active object still counts
+    SceneObject& hidden = SceneObject::Create("Hidden", &arm.transform());
+    hidden.transform().SetLocalPosition({0, -50, 0});
+    hidden.AddComponent<render::SpriteRenderer>();
+    hidden.SetActive(false);
+
+    // The root's own position, and the arm's 2 x 2 square around (5, 1).
+    const render::Bounds b = Utils::GetBoundsWithChildren(root.transform());
+    EXPECT_EQ(b.min, glm::vec3(1, 0, 0));
+    EXPECT_EQ(b.max, glm::vec3(6, 2, 0));
+    hidden.SetActive(true);
+    EXPECT_EQ(Utils::GetBoundsWithChildren(root.transform()).min.y, -49.5f);
+}
+
+TEST_F(SceneObjectUtilsTest, StopZeroesBothVelocities) {
+    SceneObject& o = SceneObject::Create("Needle");
+    auto& body = o.AddComponent<physics::Rigidbody2D>();
+    body.SetVelocity({3, -2});
+    body.SetAngularVelocity(90.0f);
+    Utils::Stop(body);
+    EXPECT_EQ(body.velocity(), glm::vec2(0.0f));
+    EXPECT_EQ(body.angularVelocity(), 0.0f);
+}
+
+TEST_F(SceneObjectUtilsTest, AnimationCalls) {
+    SceneObject& o = SceneObject::Create("Button");
+    auto& anim = o.AddComponent<render::Animator>();
+    anim.clips = {{"activate", 0.5f}, {"deactivate", 0.25f}};
+    anim.Play("activate");
+
+    Utils::UpdateShownAnimation("deactivate", 0.5f, anim);
+    EXPECT_EQ(anim.currentClip()->name, "deactivate");
+    EXPECT_FLOAT_EQ(anim.normalizedTime(), 0.5f);
+    EXPECT_TRUE(AnimUtils::IsPlaying(anim));
+    Utils::UpdateShownAnimation("activate", 1.0f, anim);
+    EXPECT_FALSE(AnimUtils::IsPlaying(anim));
+    o.SetActive(false);
+    Utils::UpdateShownAnimation("deactivate", 0.0f, anim);  // inactive: left as it is
+    EXPECT_EQ(anim.currentClip()->name, "activate");
+
+    std::vector<std::string> names;
+    AnimUtils::IterateClips(anim, [&](const render::AnimationClip& c) { names.push_back(c.name); });
+    EXPECT_EQ(names, (std::vector<std::string>{"activate", "deactivate"}));
+    const auto clips = Utils::GetClipsDict(anim);
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips.at("deactivate").length, 0.25f);
+    anim.clips.push_back({"activate", 1.0f});
+    EXPECT_THROW(Utils::GetClipsDict(anim), std::invalid_argument);
 }
 
 TEST(GetFilesTest, FindsMatchingFilesInSubFolders) {

@@ -149,6 +149,21 @@ TEST(SettingsAssets, BrokenRecordIsLoggedAndGivesDefaults) {
     }
 }
 
+TEST(SettingsAssets, BrokenJsonIsLoggedByPlaceNotByContent) {
+    // The parser's message would quote the text near the fault: here, a password.
+    TempContent content;
+    content.WriteSettings("SampleSettings", R"({"label": "hunter2-secret" "count": 5})");
+    engine::LogCapture log;
+    auto s = SampleSettings::LoadFromResources();
+    ASSERT_TRUE(s);
+    ExpectDefaults(*s);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    const std::string& message = log.Entries().back().message;
+    EXPECT_EQ(message.find("hunter2"), std::string::npos) << message;
+    EXPECT_NE(message.find("SampleSettings.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("byte 34"), std::string::npos) << message;
+}
+
 TEST(SettingsAssets, InstanceIsLoadedOnceAndKeepsChanges) {
     TempContent content;
     NeverWritten& first = NeverWritten::instance();

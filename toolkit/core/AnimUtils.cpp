@@ -1,5 +1,6 @@
 #include "toolkit/core/AnimUtils.h"
 
+#include "platform/render/Animator.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 namespace KestruneTools {
@@ -10,6 +11,13 @@ int Loops(float x) {
     return loops < 1 ? 1 : loops;
 }
 }  // namespace
+
+bool AnimUtils::IsPlaying(const render::Animator& animator) { return animator.normalizedTime() < 1.0f; }
+
+void AnimUtils::IterateClips(const render::Animator& animator, const std::function<void(const render::AnimationClip&)>& action) {
+    if (!action) return;
+    for (const render::AnimationClip& clip : animator.clips) action(clip);
+}
 
 std::pair<float, int> AnimUtils::FitDurationFPS(float duration, int notLoopedFramesCount, int loopedFramesCount,
                                                 float idealFPS) {

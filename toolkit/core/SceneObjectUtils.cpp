@@ -2,11 +2,15 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "toolkit/core/AsyncUtils.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace KestruneTools::Utils {
@@ -77,6 +81,15 @@ void SetLocalPositionRotation(engine::Transform& transform, const PositionRotati
     transform.SetLocalRotation(posRot.rotation);
 }
 
+render::Bounds GetBoundsWithChildren(engine::Transform& transform) {
+    render::Bounds bounds(transform.position(), glm::vec3(0.0f));
+    IterateChildren(transform, [&](engine::Transform& t) {
+        if (!t.gameObject().activeInHierarchy()) return;
+        for (render::Renderer* r : t.gameObject().GetComponents<render::Renderer>()) bounds.Encapsulate(r->bounds());
+    });
+    return bounds;
+}
+
 void DestroyAlways(engine::Transform& transform) { engine::Destroy(&transform.gameObject()); }
 
 void DestroyChildren(engine::Transform& transform) {
@@ -119,6 +132,25 @@ bool IsHorizontal(ScreenOrientation orientation) {
 
 bool IsVertical() { return engine::Application::screenWidth() < engine::Application::screenHeight(); }
 bool IsHorizontal() { return !IsVertical(); }
+
+void Stop(physics::Rigidbody2D& body) {
+    body.SetVelocity(glm::vec2(0.0f));
+    body.SetAngularVelocity(0.0f);
+}
+
+void UpdateShownAnimation(const std::string& animation, float progress, render::Animator& animator) {
+    if (!animator.gameObject().activeInHierarchy()) return;
+    animator.Play(animation, progress);
+    animator.Advance(0.0f);
+}
+
+std::map<std::string, render::AnimationClip> GetClipsDict(const render::Animator& animator) {
+    std::map<std::string, render::AnimationClip> out;
+    for (const render::AnimationClip& clip : animator.clips)
+        if (!out.emplace(clip.name, clip).second)
+            throw std::invalid_argument("an item with the same key has already been added: " + clip.name);
+    return out;
+}
 
 std::vector<std::string> GetFiles(const std::string& folder, const std::string& extension) {
     std::vector<std::string> out;

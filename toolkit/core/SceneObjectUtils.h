@@ -6,16 +6,24 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/Bounds.h"
 #include "toolkit/core/PositionRotation.h"
 #include "toolkit/core/ScreenOrientation.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace render {
+class Animator;
 class Camera;
+}  // namespace render
+
+namespace physics {
+class Rigidbody2D;
 }
 
 namespace KestruneTools::Utils {
@@ -52,6 +60,9 @@ PositionRotation GetPositionRotation(const engine::Transform& transform);
 void SetPositionRotation(engine::Transform& transform, const PositionRotation& posRot);
 PositionRotation GetLocalPositionRotation(const engine::Transform& transform);
 void SetLocalPositionRotation(engine::Transform& transform, const PositionRotation& posRot);
+// A box of size zero at the transform's world position, grown to enclose every renderer of
+// the subtree's active objects (the object's own included).
+render::Bounds GetBoundsWithChildren(engine::Transform& transform);
 
 // Destruction (the running game is always "playing": destroys are deferred to the frame's end).
 void DestroyAlways(engine::Transform& transform);
@@ -104,12 +115,21 @@ bool IsHorizontal(ScreenOrientation orientation);
 // By the screen's size; a square screen counts as horizontal.
 bool IsVertical();
 bool IsHorizontal();
+// Velocity and angular velocity to zero.
+void Stop(physics::Rigidbody2D& body);
 // Paths of the files in `folder` and its sub-folders named "*.<extension>", sorted; none
 // (logged) when the folder does not exist.
 std::vector<std::string> GetFiles(const std::string& folder, const std::string& extension);
 // Editor queries; fixed answers in the running game.
 inline bool TemplateChangesAllowed(const engine::SceneObject&) { return true; }
 inline bool IsTemplateOpened() { return false; }
+
+// Animation (the animator's states are its clips).
+// Only when the animator's object is active in the hierarchy: plays `animation` from the
+// normalised time `progress` and settles it at once.
+void UpdateShownAnimation(const std::string& animation, float progress, render::Animator& animator);
+// Clip name to clip; throws std::invalid_argument when two clips share a name.
+std::map<std::string, render::AnimationClip> GetClipsDict(const render::Animator& animator);
 
 // Timed changes: each frame the value moves by the progress of AsyncUtils::SecondsWithProgress;
 // they stop quietly when the transform goes away. Start or await them at once (they keep a Ref

@@ -1,6 +1,6 @@
 #pragma once
-// Where settings records come from: content/settings/<ClassName>.json under the content root
-// (the repository's content/ folder unless SetContentRoot chose another), and the editor-side
+// Where settings records come from: the resource "settings/<ClassName>"
+// (content/settings/<ClassName>.json under the resources' content root), and the editor-side
 // helpers that do nothing in the running game.
 #include <nlohmann/json.hpp>
 
@@ -16,12 +16,14 @@ namespace KestruneTools {
 
 class SettingsScriptableUtils {
 public:
-    static const std::filesystem::path& contentRoot();
+    // The resources' content root (engine::Resources); an empty path goes back to finding it.
+    static std::filesystem::path contentRoot();
     static void SetContentRoot(std::filesystem::path root);
     static std::filesystem::path SettingsPath(const std::string& resourceName);
 
     // The parsed record of that name; none when there is no such file (not logged) or when it
-    // cannot be read or parsed (logged as an error).
+    // cannot be read or parsed (logged as an error that names the file and, for broken JSON,
+    // the byte where reading stopped, never the text around it: settings may hold secrets).
     static std::optional<nlohmann::json> LoadSettingsJson(const std::string& resourceName);
 
     // Editor bookkeeping; nothing to do in the running game.

@@ -3,9 +3,13 @@
 #include "toolkit/ECSGame/DataVersion.h"
 #include "toolkit/ECSGame/DurableProcessUtils.h"
 #include "toolkit/ECSGame/IdsController.h"
+#include "toolkit/ECSGame/TutorialButton.h"
+#include "toolkit/ECSGame/TutorialSettings.h"
 
 #include "EcsGameFixture.h"
 #include "toolkit/ECSGame/ECSUtils.h"
+#include "toolkit/core/BuildInfo.h"
+#include "toolkit/core/SettingsScriptableUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -97,13 +101,36 @@ TEST_F(IdsTest, IdsStartAtOneAndAreFound) {
 
 TEST(DataVersionAsset, MissingOrBrokenAssetGivesVersionOne) {
     engine::Log::SetEcho(false);
+    const auto shipped = KestruneTools::SettingsScriptableUtils::contentRoot();
     const auto dir = std::filesystem::temp_directory_path() / "kt_ecsgame_dataversion";
-    std::filesystem::create_directories(dir);
-    EXPECT_EQ(DataVersion::LoadFromFile(dir / "none.json")._versionInd, 1);
-    std::ofstream(dir / "broken.json") << "{\"_versionInd\": ";
-    EXPECT_EQ(DataVersion::LoadFromFile(dir / "broken.json")._versionInd, 1);
+    std::filesystem::create_directories(dir / "settings");
+    KestruneTools::SettingsScriptableUtils::SetContentRoot(dir);
+    EXPECT_EQ(DataVersion::LoadFromResources()->_versionInd, 1);
+    std::ofstream(dir / "settings" / "DataVersion.json") << "{\"_versionInd\": ";
+    EXPECT_EQ(DataVersion::LoadFromResources()->_versionInd, 1);
+    std::ofstream(dir / "settings" / "DataVersion.json") << "{\"_versionInd\": \"thirteen\"}";
+    EXPECT_EQ(DataVersion::LoadFromResources()->_versionInd, 1);
+    KestruneTools::SettingsScriptableUtils::SetContentRoot(shipped);
     std::filesystem::remove_all(dir);
     EXPECT_EQ(DataVersion::versionInd(), 13);  // the shipped asset
+}
+
+TEST(TutorialData, DefaultsWithoutContent) {
+    EXPECT_TRUE(Tutorial::TutorialSettings::instance().enabledByDefaultInDevelop);
+    const Tutorial::TutorialButton button;
+    EXPECT_FALSE(button.showTouch);
+    EXPECT_EQ(button.touchShift, glm::vec3(0.0f));
+}
+
+TEST(DataVersionAsset, BuildStringShowsTheShippedDataVersion) {
+    using KestruneTools::BuildInfo;
+    BuildInfo::SetDataVersionSource(&DataVersion::versionInd);
+    BuildInfo info;
+    info.buildVersion = "57";
+    const std::string text = info.ToString();
+    BuildInfo::SetDataVersionSource({});
+    EXPECT_EQ(BuildInfo::dataVersion(), "1");
+    EXPECT_NE(text.find("(57)-13-"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "toolkit/ECSGame/Controller.h"
 
 #include "platform/ecs/World.h"
+#include "toolkit/ECSGame/PlayerMoneyController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace KestruneTools::ECSGame {
 
@@ -21,6 +23,12 @@ void Controller::Update() {
 
 GameRoot* Controller::root() {
     return GameRoot::instance.get();
+}
+
+double Controller::money() const {
+    auto* moneyController = Get<Player::Money::PlayerMoneyController>();
+    if (!moneyController) throw std::runtime_error("money read without a game root or a money controller");
+    return moneyController->amount();
 }
 
 ecs::EntityManager& Controller::manager() {

@@ -33,6 +33,9 @@ public:
     // The root's controller registered under T (its own class or a base class), or nullptr.
     template <class T>
     static T* Get();
+    // The player's balance: the amount of the root's money controller. Throws
+    // std::runtime_error when there is no root or it has no money controller.
+    double money() const;
 
 protected:
     // After the runtime's own creation work the system is switched off.

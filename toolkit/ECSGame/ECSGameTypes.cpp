@@ -9,6 +9,7 @@
 #include "toolkit/ECSGame/IdsController.h"
 #include "toolkit/ECSGame/IOnSceneLoaded.h"
 #include "toolkit/ECSGame/OfflineType.h"
+#include "toolkit/ECSGame/PlayerMoneyController.h"
 #include "toolkit/ECSGame/StringChar.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
 
@@ -34,12 +35,12 @@ void RegisterECSGameTypes(reflect::Registry& reg) {
 
     reg.Class<Controller>(ns + "Controller").Base<ecs::SystemBase>().Abstract();
     reg.Class<ViewControllerBase>(ns + "ViewControllerBase").Abstract();
-    // Game time updates after the money controller: that rule is added where the money
-    // controller is registered (the game's subclass carries it when registered first).
+    // Game time updates after the money controller (and so after the player).
     reg.Class<GameTimeController>(ns + "GameTimeController")
         .Base<Controller>()
         .Implements<IOfflineTimeReceiver>()
-        .Abstract();
+        .Abstract()
+        .Marker(ecs::UpdateAfter::Of<Player::Money::PlayerMoneyController>());
     reg.Class<AbstractDurableProcessSystem<DurableProcess>>(ns + "AbstractDurableProcessSystem<" + ns +
                                                             "DurableProcess>")
         .Base<Controller>()

@@ -8,6 +8,7 @@
 #include "toolkit/ECSGame/IOnSceneLoaded.h"
 #include "toolkit/ECSGame/Serialization.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
+#include "toolkit/core/GameTime.h"
 #include "toolkit/core/Utils/Collections.h"
 
 #include <algorithm>
@@ -78,8 +79,9 @@ Controller* GameRoot::Get(const TypeInfo& t) const {
 }
 
 void GameRoot::Awake() {
-    engine::DontDestroyOnLoad(&gameObject());
+    KRTGameRoot::Awake();
     instance = this;
+    GameTime::SetClock(&clock_, this);
     sceneLoadedHandle_ = engine::SceneManager::sceneLoaded().Add(
         engine::Ref<GameRoot>(this), [this](engine::Scene& scene) { OnSceneLoaded(scene); });
     InitWorld([this] { SetWorldData(); });
@@ -241,7 +243,7 @@ void GameRoot::UpdateAutoSave() {
 
 void GameRoot::SetTimeSpeed(float value) {
     timeSpeed_ = value;
-    engine::Time::SetTimeScale(timeSpeed_);
+    GameTime::UpdateEngineTimeSpeed();
 }
 
 void GameRoot::Update() {

@@ -8,12 +8,17 @@
 //
 // Loading and saving: Load() and Save() are the hooks the save front fills in; Load() returning
 // false (the default) builds the defaults.
-#include "platform/engine/Component.h"
+//
+// The root is also the toolkit root (its creation does the toolkit root's work first and the
+// root becomes KRTGameRoot::instance()) and the game clock's source: GameTime reads its time,
+// deltaTime and timeSpeed while it lives.
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/ECSGame/Controller.h"
 #include "toolkit/ECSGame/GameRunningType.h"
+#include "toolkit/core/IGameClock.h"
+#include "toolkit/core/KRTGameRoot.h"
 
 #include <functional>
 #include <unordered_map>
@@ -27,7 +32,7 @@ namespace KestruneTools::ECSGame {
 
 class ViewControllerBase;
 
-class GameRoot : public engine::Component {
+class GameRoot : public KRTGameRoot {
 public:
     GameRoot();
     ~GameRoot() override;
@@ -117,11 +122,13 @@ public:
     virtual bool IsDevelopBuild() const { return false; }
 
     virtual float timeSpeed() const { return timeSpeed_; }
-    // Stores the speed and re-applies the engine's time scale.
+    // Stores the speed and re-applies the engine's time scale through the game clock
+    // (debug speed x this speed; a paused game stays paused).
     virtual void SetTimeSpeed(float value);
 
 protected:
-    // Creation: publishes the root, listens for the first scene load, initialises the world.
+    // Creation: the toolkit root's creation, then publishes the root and hands it to the game
+    // clock, listens for the first scene load, initialises the world.
     void Awake() override;
     // The step before the first frame (empty here).
     void Start() override {}
@@ -131,6 +138,18 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // What the game clock reads: the root's fields, through the root while it lives.
+    class Clock : public IGameClock {
+    public:
+        explicit Clock(const GameRoot& root) : root_(root) {}
+        float time() const override { return root_.time; }
+        float deltaTime() const override { return root_.deltaTime; }
+        float timeSpeed() const override { return root_.timeSpeed(); }
+
+    private:
+        const GameRoot& root_;
+    };
+
     void SetWorldData();
     void OnSceneLoaded(engine::Scene& scene);
     void FillTypedRoot();
@@ -138,6 +157,7 @@ private:
     std::vector<Controller*> controllers_;
     std::vector<engine::Ref<ViewControllerBase>> views_;
     float timeSpeed_ = 1;
+    Clock clock_{*this};
     engine::EventHandle sceneLoadedHandle_;
 };
 

@@ -3,8 +3,8 @@
 // controller implementing IOfflineTimeReceiver how much time passed while the game was not
 // running: at start-up the gap since the last recorded moment, during play any wall-clock gap
 // that exceeds the frame's game-time delta by more than minOfflineSeconds. A negative gap (the
-// device clock was set back) is never applied. Register subclasses to update after the money
-// controller.
+// device clock was set back) is never applied. It and its subclasses update after the money
+// controller (the rule is part of its registration).
 #include "toolkit/ECSGame/Controller.h"
 #include "toolkit/ECSGame/GameTimeData.h"
 #include "toolkit/ECSGame/IOfflineTimeReceiver.h"

@@ -13,6 +13,8 @@
 #include "platform/render/RenderTarget.h"
 #include "toolkit/ECSGame/DataVersion.h"
 #include "toolkit/core/BuildInfo.h"
+#include "toolkit/ECSGame/DataVersion.h"
+#include "toolkit/core/BuildInfo.h"
 #include "toolkit/core/BuildMode.h"
 #include "toolkit/core/KRTGameRoot.h"
 #include "platform/tween/TweenManager.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The build string shows the data version of the shipped content.
+    KestruneTools::BuildInfo::SetDataVersionSource(&KestruneTools::ECSGame::DataVersion::versionInd);
     // The build string shows the data version of the shipped content.
     KestruneTools::BuildInfo::SetDataVersionSource(&KestruneTools::ECSGame::DataVersion::versionInd);
     if (options.seed) engine::Random::Seed(*options.seed);

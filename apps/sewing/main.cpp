@@ -6,13 +6,10 @@
 #include "platform/base/Random.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Shortcuts.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
-#include "toolkit/ECSGame/DataVersion.h"
-#include "toolkit/core/BuildInfo.h"
 #include "toolkit/ECSGame/DataVersion.h"
 #include "toolkit/core/BuildInfo.h"
 #include "toolkit/core/BuildMode.h"
@@ -59,15 +56,11 @@ int main(int argc, char** argv) {
 
     // The build string shows the data version of the shipped content.
     KestruneTools::BuildInfo::SetDataVersionSource(&KestruneTools::ECSGame::DataVersion::versionInd);
-    // The build string shows the data version of the shipped content.
-    KestruneTools::BuildInfo::SetDataVersionSource(&KestruneTools::ECSGame::DataVersion::versionInd);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
     // The flag overrides the mode the content ships with.
     if (options.buildMode) KestruneTools::BuildModeSettings::SetMode(ToBuildModeType(*options.buildMode));
     engine::Log::Info("build mode {0}", boost::describe::enum_to_string(KestruneTools::BuildMode::type(), "?"));
-    // Developer keyboard shortcuts only in the Develop build mode.
-    engine::Shortcuts::SetLive(KestruneTools::BuildMode::develop());
 
     render::RenderTargetOptions targetOptions;
     targetOptions.headless = options.headless;
@@ -94,11 +87,10 @@ int main(int argc, char** argv) {
         render::RenderSystem renderSystem(engine, *target);
         KestruneTools::KRTGameRoot::InstallStartHook();
         tween::TweenManager::Instance().AttachTo(engine);
-        Sewing::RegisterDemoScenes(options);
+        Sewing::RegisterDemoScenes();
         engine::SceneManager::LoadScene(0);
         engine.Run(options.frames > 0 ? options.frames : -1);
         if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
-        if (code == 0) code = Sewing::LevelExitCode();
     }
     target.reset();
     SDL_Quit();

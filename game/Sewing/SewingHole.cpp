@@ -6,6 +6,7 @@
 #include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TweenManager.h"
@@ -21,6 +22,10 @@ void SewingHole::Start() {
     const glm::vec3 base = config.useHoleActualSize ? glm::vec3(1.0f) : transform().localScale();
     transform().SetLocalScale(base * config.holeSizeMult);
     startScale = transform().localScale().x;
+}
+
+void SewingHole::Update() {
+    if (engine::Shortcuts::Held(SDLK_d)) Hide();
 }
 
 void SewingHole::OnDestroy() { KillPulses(); }

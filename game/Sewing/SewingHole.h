@@ -84,6 +84,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Developer shortcut: while D is held the hole is hidden (until something shows it again).
+    void Update() override;
     void OnDestroy() override;
 
 private:

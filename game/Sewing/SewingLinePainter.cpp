@@ -1,10 +1,12 @@
 #include "game/Sewing/SewingLinePainter.h"
 
+#include "game/Line/LineConfig.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"
 
 namespace Sewing {
@@ -53,10 +55,18 @@ glm::vec3 SewingLinePainter::GetTouchPoint(std::optional<glm::vec3> screenPositi
 }
 
 void SewingLinePainter::Update() {
-    const SewingThreadSpine* spine = sewingSpine();
+    SewingThreadSpine* spine = sewingSpine();
     if (!spine || !spine->rope.manualRecalc) {
         if (isDrawing_) Draw(std::nullopt, false);
+        // Developer shortcut: T tightens this stitch by one manual step per frame.
+        if (spine && engine::Shortcuts::Held(SDLK_t)) {
+            const float v = Line::LineConfig::instance() ? Line::LineConfig::instance()->tightManualValue : tightManualValue;
+            TightDestinationPoints(v);
+            SpineDecreased(*spine, v, v);
+        }
     }
+    // Developer shortcut: while D is held the stitch is hidden.
+    if (engine::Shortcuts::Held(SDLK_d)) gameObject().SetActive(false);
 }
 
 // Tightening (TryPullTight, SpineIncreased ... RecalcJoints): SewingLinePainterTightening.cpp.

@@ -7,6 +7,8 @@
 #include "game/Sewing/SewingLineConfig.h"
 #include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingManager.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -207,6 +209,20 @@ TEST_F(Holes, LevelScalingAndWinDistance) {
     EXPECT_FALSE(a1.Visible());
     a1.Show();
     EXPECT_TRUE(a1.Visible());
+}
+
+TEST_F(Holes, HoldingDHidesHolesOnlyWhileShortcutsAreLive) {
+    auto& root = TwoParts();
+    SewingHole& a1 = H(root, "A/A1");
+    engine::Input::InjectKey(SDLK_d, true);
+    Steps(2);
+    EXPECT_TRUE(a1.Visible());
+    engine::Shortcuts::SetLive(true);
+    Steps(1);
+    engine::Shortcuts::SetLive(false);
+    engine::Input::InjectKey(SDLK_d, false);
+    Steps(1);
+    EXPECT_FALSE(a1.Visible());
 }
 
 }  // namespace

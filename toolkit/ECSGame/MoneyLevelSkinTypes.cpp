@@ -13,6 +13,7 @@
 #include "toolkit/ECSGame/LocationsViewController.h"
 #include "toolkit/ECSGame/MoneySkin.h"
 #include "toolkit/ECSGame/MoneySkinController.h"
+#include "toolkit/ECSGame/MoneySoaking.h"
 #include "toolkit/ECSGame/PlayerController.h"
 #include "toolkit/ECSGame/PlayerMoney.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"
@@ -34,6 +35,8 @@ void RegisterMoneyLevelSkinTypes(reflect::Registry& reg) {
     reg.Interface<ILocationPlay>(ns + "ILocationPlay");
     reg.Interface<ILocationLeave>(ns + "ILocationLeave");
     reg.Enum<Level::State>(ns + "Level+State");
+    reg.Enum<CurrencyType>(ns + "Player.Money.CurrencyType");
+    reg.Enum<MoneySoaking::State>(ns + "Player.Money.MoneySoaking+State");
 
     // Components, in schema order.
     reg.Struct<Level>(ns + "Level").Implements<ecs::IComponentData>();
@@ -43,6 +46,7 @@ void RegisterMoneyLevelSkinTypes(reflect::Registry& reg) {
     reg.Struct<IsPlayer>(ns + "Player.IsPlayer").Implements<ecs::IComponentData>();
     reg.Struct<IncomeMultiplier>(ns + "Player.Money.IncomeMultiplier").Implements<ecs::IComponentData>();
     reg.Struct<PlayerMoney>(ns + "Player.Money.PlayerMoney").Implements<ecs::IComponentData>();
+    reg.Struct<MoneySoaking>(ns + "Player.Money.MoneySoaking").Implements<ecs::IComponentData>();
     reg.Struct<LocationsData>(ns + "Locations.LocationsData").Implements<ecs::IComponentData>();
     // List elements.
     reg.Struct<Skin>(ns + "Skin").Implements<ecs::IBufferElementData>();

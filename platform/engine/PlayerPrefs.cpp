@@ -44,7 +44,12 @@ nlohmann::json FloatToJson(float v) {
 }
 
 float FloatFromJson(const nlohmann::json& j) {
-    if (j.is_number()) return static_cast<float>(j.get<double>());
+    if (j.is_number()) {
+        const double v = j.get<double>();
+        if (!(std::abs(v) <= std::numeric_limits<float>::max()))
+            throw std::runtime_error("a float value is out of the float range");
+        return static_cast<float>(v);
+    }
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         if (s == "nan") return std::numeric_limits<float>::quiet_NaN();

@@ -44,7 +44,10 @@ bool ReadNumber(const Json& j, void* slot, const std::string& where) {
         *static_cast<N*>(slot) = j.get<N>();
     } else {
         if (!j.is_number()) return Fail(where, "expected a number, found " + Kind(j));
-        *static_cast<N*>(slot) = static_cast<N>(j.get<double>());
+        const double v = j.get<double>();
+        if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<N>::max())))
+            return Fail(where, j.dump() + " is out of range");
+        *static_cast<N*>(slot) = static_cast<N>(v);
     }
     return true;
 }
@@ -152,8 +155,11 @@ bool TemplateValues::Read(const Json& j, const TypeInfo& type, void* slot, const
         if (!j.is_array() || static_cast<int>(j.size()) != vec->size)
             return Fail(where, "expected " + std::to_string(vec->size) + " numbers, found " + j.dump());
         for (int i = 0; i < vec->size; ++i)
-            if (!j[static_cast<std::size_t>(i)].is_number()) return Fail(where, "expected numbers, found " + j.dump());
-        for (int i = 0; i < vec->size; ++i) VecSet(*vec, slot, i, j[static_cast<std::size_t>(i)].get<float>());
+            if (!j[static_cast<std::size_t>(i)].is_number() ||
+                !(std::abs(j[static_cast<std::size_t>(i)].get<double>()) <= std::numeric_limits<float>::max()))
+                return Fail(where, "expected numbers in the float range, found " + j.dump());
+        for (int i = 0; i < vec->size; ++i)
+            VecSet(*vec, slot, i, static_cast<float>(j[static_cast<std::size_t>(i)].get<double>()));
         return true;
     }
     switch (type.Kind()) {

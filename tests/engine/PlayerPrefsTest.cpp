@@ -152,6 +152,7 @@ TEST_F(PlayerPrefsTest, BrokenFileIsLoggedAndKeptAside) {
         "{\"v\": 5}",                   // entry without its kind
         "{\"v\": {\"int\": 1.5}}",      // wrong kind of number
         "{\"v\": {\"int\": 4294967296}}",  // out of the int range
+        "{\"v\": {\"float\": 1e300}}",  // out of the float range
         "{\"v\": {\"colour\": 1}}",     // unknown kind
     };
     for (const char* text : broken) {

@@ -199,6 +199,8 @@ TEST_F(TemplateTest, MistakesAreLoggedAndTheRestIsBuilt) {
         {R"({"type": "EngineTests.Holder", "fields": {"target": "Kid", "count": 5}})", "expected a reference"},
         {R"({"type": "EngineTests.Holder", "fields": {"peer": {"ref": "Kid"}, "count": 5}})", "no component of the field's class"},
         {R"({"type": "EngineTests.Holder", "fields": {"offset": [1, 2], "count": 5}})", "expected 3 numbers"},
+        {R"({"type": "EngineTests.Holder", "fields": {"speed": 1e300, "count": 5}})", "is out of range"},
+        {R"({"type": "EngineTests.Holder", "fields": {"offset": [0, 1e39, 0], "count": 5}})", "float range"},
         {R"({"type": "EngineTests.Holder", "fields": {"spawn": {"resource": "templates/None"}, "count": 5}})", "no resource named"},
     };
     for (const Case& c : cases) {

@@ -130,6 +130,7 @@ TEST(SettingsAssets, BrokenRecordIsLoggedAndGivesDefaults) {
         R"({"count": 3000000000})",                   // out of the int range
         R"({"small": 256})",                          // out of the byte range
         R"({"small": -1})",
+        R"({"speed": 1e300})",                        // out of the float range
         R"({"flag": 1})",                             // number for a bool
         R"({"shade": "Grey"})",                       // no such value name
         R"({"shade": 1})",

@@ -6,6 +6,7 @@
 #include "toolkit/core/DebugSettings.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace KestruneTools {
 
@@ -76,7 +77,9 @@ engine::Routine GameTime::SetPauseSoft(bool pause, float duration) {
     const float endSpeed = GetSpeedWithPause(pause);
     if (startSpeed == endSpeed) co_return;
     SoftChangeFlag flag;
-    auto step = [&](float p) {
+    // A named std::function: a lambda converted inside the co_await expression would be a
+    // temporary there, which g++ 12 destroys twice.
+    const std::function<void(float)> step = [&startSpeed, &endSpeed](float p) {
         p = std::clamp(p, 0.0f, 1.0f);
         const float s = 3.0f * p * p - 2.0f * p * p * p;
         engine::Time::SetTimeScale((1.0f - s) * startSpeed + s * endSpeed);

@@ -12,6 +12,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -52,7 +53,10 @@ void Read(const nlohmann::json& j, T& out, const std::string& path) {
         out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) throw SettingsFormatError(path + ": expected a number, found " + KindName(j));
-        out = static_cast<T>(j.get<double>());
+        const double v = j.get<double>();
+        if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max())))
+            throw SettingsFormatError(path + ": " + j.dump() + " is out of range");
+        out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_null()) out.clear();
         else if (j.is_string()) out = j.get<std::string>();

@@ -23,6 +23,7 @@
 #include <boost/describe/class.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -379,6 +380,8 @@ TEST_F(FrameworkControllersTest, ProgressSkinTakenOrDeclined) {
         {{false, true, false}, 2, true, {true, false, false}, 2, 0},
         {{false, true, false}, 2, false, {true, false, true}, 0, 0},
         {{true, true, false}, 2, false, {false, false, true}, 0, 2},
+        // A damaged save pointing past the list: the search starts again at the first skin.
+        {{false, true, false}, INT32_MAX, false, {true, false, true}, 0, 0},
     };
     for (const auto& c : cases) {
         ecs::World::DisposeDefault();

@@ -64,10 +64,11 @@ void ProgressSkinController::UnlockOrLooseSkin(bool unlocked) {
 int ProgressSkinController::GetNextSkinIndToUnlock(int prev) const {
     if (!anySkinLocked()) return -1;
     const int count = skinsCount();
-    // prev may be -1 or, from an older list, past the end: start from the index after it.
+    // prev may be -1 or, from an older list or a damaged save, anywhere outside the list:
+    // the search then starts at 0 (compared before adding, so prev + 1 never overflows).
     int ind = prev;
     for (int step = 0; step < count; ++step) {
-        ind = ind + 1 >= count || ind + 1 < 0 ? 0 : ind + 1;
+        ind = ind < 0 || ind >= count - 1 ? 0 : ind + 1;
         if (IsLocked(ind)) return ind;
     }
     return -1;

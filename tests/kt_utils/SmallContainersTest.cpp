@@ -66,6 +66,10 @@ TEST(Lens, SharedCursorStaysFinishedUntilReset) {
     EXPECT_EQ(lens.Current(), (std::pair<int, std::string>{2, "a"}));
     lens.Add(3, "c");
     EXPECT_THROW(lens.MoveNext(), std::logic_error);  // never walks a changed map
+    lens.Reset();
+    ASSERT_TRUE(lens.MoveNext());
+    lens.Remove(2);  // the entry under the cursor
+    EXPECT_THROW(lens.Current(), std::logic_error);
 }
 
 TEST(Delayed, GivesOldestValueWithinDelay) {

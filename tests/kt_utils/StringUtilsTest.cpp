@@ -1,5 +1,7 @@
 #include "toolkit/core/Utils/StringUtils.h"
 
+#include "platform/engine/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +52,13 @@ TEST(StringUtils, ClipboardRoundTripsThroughBackend) {
     EXPECT_EQ(StringUtils::PasteFromClipboard(), std::nullopt);
     StringUtils::CopyToClipboard("x");
     EXPECT_EQ(system, "x");
+
+    // Without a backend of its own the application's clipboard is used; empty pastes as none.
+    StringUtils::SetClipboardBackend({});
+    StringUtils::CopyToClipboard("from the debug panel");
+    EXPECT_EQ(engine::Application::clipboard(), "from the debug panel");
+    engine::Application::SetClipboard("");
+    EXPECT_EQ(StringUtils::PasteFromClipboard(), std::nullopt);
 }
 
 TEST(StringUtils, TryParseAcceptsCommaAndNumberStyles) {

@@ -5,6 +5,9 @@
 // list first and appends item by item, so after an error it holds the items read so far. A
 // negative count reads as an empty list; a count larger than the bytes left is rejected
 // before anything is read (every item takes at least one byte).
+//
+// There is deliberately no generic object round trip (arbitrary bytes turned back into
+// objects): nothing needs it and it would trust the input.
 #include "toolkit/core/Serialization/BinaryReader.h"
 #include "toolkit/core/Serialization/BinaryWriter.h"
 #include "toolkit/core/Serialization/IBinarySerializable.h"

@@ -105,7 +105,7 @@ public:
 
     // The lens is its own single cursor over the pairs (in T2 key order): a finished walk
     // stays finished until Reset(), and walks under way at once share the cursor. Changing
-    // the lens during a walk makes the next MoveNext throw std::logic_error.
+    // the lens during a walk makes the next MoveNext or Current throw std::logic_error.
     Lens& GetEnumerator() { return *this; }
     bool MoveNext() {
         if (state_ == State::Initial) {
@@ -121,6 +121,8 @@ public:
     }
     std::pair<T1, T2> Current() const {
         if (state_ != State::Running) throw std::logic_error("lens enumeration has no current pair");
+        // The entry under the cursor may have been removed.
+        if (walkVersion_ != version_) throw std::logic_error("lens changed during enumeration");
         return {cursor_->second, cursor_->first};
     }
     void Reset() { state_ = State::Initial; }

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace KestruneTools::Utils {
 
@@ -55,7 +56,9 @@ inline std::int32_t Pow(std::int32_t basE, std::int32_t power) {
     return RoundToInt(std::pow(static_cast<float>(basE), static_cast<float>(power)));
 }
 
+// Floating point only: an integer product could overflow.
 template <class T>
+    requires std::is_floating_point_v<T>
 T PowerInt(T v, int power) {
     T result = 1;
     for (int i = 0; i < power; ++i) {

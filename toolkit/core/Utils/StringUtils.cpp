@@ -1,5 +1,7 @@
 #include "toolkit/core/Utils/StringUtils.h"
 
+#include "platform/engine/Application.h"
+
 #include "toolkit/core/Utils/UnicodeCategories.h"
 #include "toolkit/core/Utils/Utf8.h"
 
@@ -158,13 +160,20 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::optional<std::string> g_memoryClipboard;
+// An empty clipboard holds nothing that pastes as text.
+StringUtils::ClipboardBackend ApplicationClipboard() {
+    return {
+        [](const std::string& text) { engine::Application::SetClipboard(text); },
+        []() -> std::optional<std::string> {
+            std::string text = engine::Application::clipboard();
+            if (text.empty()) return std::nullopt;
+            return text;
+        },
+    };
+}
 
 StringUtils::ClipboardBackend& Clipboard() {
-    static StringUtils::ClipboardBackend backend{
-        [](const std::string& text) { g_memoryClipboard = text; },
-        [] { return g_memoryClipboard; },
-    };
+    static StringUtils::ClipboardBackend backend = ApplicationClipboard();
     return backend;
 }
 
@@ -220,7 +229,9 @@ int StringUtils::Count(std::string_view s, std::string_view str) {
     return count;
 }
 
-void StringUtils::SetClipboardBackend(ClipboardBackend backend) { Clipboard() = std::move(backend); }
+void StringUtils::SetClipboardBackend(ClipboardBackend backend) {
+    Clipboard() = backend.set && backend.get ? std::move(backend) : ApplicationClipboard();
+}
 
 void StringUtils::CopyToClipboard(std::string_view text) { Clipboard().set(std::string(text)); }
 

@@ -23,8 +23,9 @@ public:
     // Occurrences of `str` in `s`, overlapping ones included; 0 for an empty `s` or `str`.
     static int Count(std::string_view s, std::string_view str);
 
-    // The clipboard goes through a backend: an in-memory one until the platform installs its
-    // own (the window run installs the system clipboard).
+    // The clipboard goes through a backend: by default the application's clipboard (the
+    // system one in a window run, in memory when headless); tests may install their own, and
+    // a backend missing either function restores the default.
     struct ClipboardBackend {
         std::function<void(const std::string&)> set;
         std::function<std::optional<std::string>()> get;

@@ -1,8 +1,14 @@
 #include "DemoScenes.h"
+#include "LaunchOptions.h"
 
 #include "game/App/BrodixRoot.h"
 
+#include "game/Sewing/GameManager.h"
+#include "game/Sewing/SewingAutoPlayer.h"
+#include "game/Sewing/SewingLevelLoader.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -10,6 +16,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 namespace Sewing {
@@ -44,12 +51,58 @@ std::shared_ptr<render::Mesh> ToyMesh() {
     return m;
 }
 
+int levelToPlay = 0;
+bool autoplay = false;
+int exitCode = 0;
+
+// Prints the level's result once the level manager has it, and ends an autoplay run then
+// (a person's run a few seconds later, after the toy's swing).
+class LevelResultReporter : public engine::Component {
+protected:
+    void Start() override { startTime_ = engine::Time::time(); }
+    void Update() override {
+        const Brodix::GameManager* game = Brodix::GameManager::instance();
+        if (!reported_ && game && game->result() != Brodix::GameManager::Result::None) {
+            const bool won = game->result() == Brodix::GameManager::Result::Win;
+            std::printf("level %d: %s, %d stars, %.1f s\n", levelToPlay, won ? "win" : "lose", game->starsCount,
+                        static_cast<double>(engine::Time::time() - startTime_));
+            std::fflush(stdout);
+            exitCode = won ? 0 : 1;
+            reported_ = true;
+            quitAt_ = engine::Time::unscaledTime() + (autoplay ? 0.0f : 3.0f);
+        }
+        if (reported_ && engine::Time::unscaledTime() >= quitAt_) engine::Application::Quit();
+    }
+
+private:
+    float startTime_ = 0.0f;
+    float quitAt_ = 0.0f;
+    bool reported_ = false;
+};
+
+void BuildLevel(engine::Scene& scene) {
+    scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
+    exitCode = 1;  // until the level is won
+    engine::SceneObject* level = SewingLevelLoader::Build(levelToPlay);
+    if (!level) {
+        std::printf("level %d: not found\n", levelToPlay);
+        engine::Application::Quit();
+        return;
+    }
+    level->AddComponent<LevelResultReporter>();
+    if (autoplay) level->AddComponent<SewingAutoPlayer>();
+}
+
 void BuildBoot(engine::Scene&) {
     // Nothing to prepare yet: go straight on to the main scene.
     engine::SceneManager::LoadScene("MainScene");
 }
 
 void BuildMain(engine::Scene& scene) {
+    if (levelToPlay > 0) {
+        BuildLevel(scene);
+        return;
+    }
     auto& camObject = scene.CreateObject("Main Camera");
     camObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
     auto& cam = camObject.AddComponent<render::Camera>();
@@ -78,7 +131,11 @@ void BuildMain(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterDemoScenes() {
+int LevelExitCode() { return exitCode; }
+
+void RegisterDemoScenes(const LaunchOptions& options) {
+    levelToPlay = options.level;
+    autoplay = options.autoplay;
     engine::SceneManager::RegisterScene("Boot", BuildBoot);
     engine::SceneManager::RegisterScene("MainScene", BuildMain);
 }

@@ -1,8 +1,13 @@
 #pragma once
-// The scenes the executable starts with: "Boot" (build index 0) and "MainScene" (1).
+// The scenes the executable starts with: "Boot" (build index 0) and "MainScene" (1). With a
+// level to play, the main scene holds that level (and, for autoplay, the scripted player).
 
 namespace Sewing {
 
-void RegisterDemoScenes();
+struct LaunchOptions;
+
+void RegisterDemoScenes(const LaunchOptions& options);
+// After the run: 0, or 1 when a level was played and not won.
+int LevelExitCode();
 
 }  // namespace Sewing

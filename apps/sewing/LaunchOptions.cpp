@@ -34,7 +34,8 @@ const char* BuildModeName(BuildMode mode) {
 
 const char* LaunchOptions::Usage() {
     return "usage: sewing [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR]\n"
-           "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n";
+           "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
+           "              [--level N] [--autoplay]\n";
 }
 
 bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error) {
@@ -96,11 +97,21 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 error = "--build-mode is Develop, Test or Release, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, out.level) || out.level < 1) {
+                error = "--level needs a level number from 1, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
         } else {
             error = "unknown flag \"" + a + "\"";
             return false;
         }
     }
+    // The scripted player plays a level: the first one unless another is named.
+    if (out.autoplay && out.level == 0) out.level = 1;
     return true;
 }
 

@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::string screenshot; // empty: none
     std::optional<std::uint64_t> seed;
     std::optional<BuildMode> buildMode;  // none: the mode the build ships with
+    int level = 0;          // 0: the menu scene; N: plays regular level N (from 1)
+    bool autoplay = false;  // a scripted player plays the level (level 1 unless --level)
     bool help = false;
 
     // Fills `out`, or returns false with a message in `error`.

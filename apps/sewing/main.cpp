@@ -6,6 +6,7 @@
 #include "platform/base/Random.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderSystem.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     // The flag overrides the mode the content ships with.
     if (options.buildMode) KestruneTools::BuildModeSettings::SetMode(ToBuildModeType(*options.buildMode));
     engine::Log::Info("build mode {0}", boost::describe::enum_to_string(KestruneTools::BuildMode::type(), "?"));
+    // Developer keyboard shortcuts only in the Develop build mode.
+    engine::Shortcuts::SetLive(KestruneTools::BuildMode::develop());
 
     render::RenderTargetOptions targetOptions;
     targetOptions.headless = options.headless;
@@ -87,10 +90,11 @@ int main(int argc, char** argv) {
         render::RenderSystem renderSystem(engine, *target);
         KestruneTools::KRTGameRoot::InstallStartHook();
         tween::TweenManager::Instance().AttachTo(engine);
-        Sewing::RegisterDemoScenes();
+        Sewing::RegisterDemoScenes(options);
         engine::SceneManager::LoadScene(0);
         engine.Run(options.frames > 0 ? options.frames : -1);
         if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
+        if (code == 0) code = Sewing::LevelExitCode();
     }
     target.reset();
     SDL_Quit();

@@ -20,6 +20,9 @@
 namespace Sewing {
 
 namespace {
+// Frames between two checks that the held pull still reaches beyond the thread.
+constexpr int kReaimFrames = 10;
+
 glm::vec2 Direction(glm::vec2 from, glm::vec2 to, glm::vec2 fallback) {
     const glm::vec2 d = to - from;
     const float len = glm::length(d);
@@ -77,7 +80,12 @@ void SewingAutoPlayer::LateUpdate() {
     const glm::vec2 s{start->position()};
     const glm::vec2 away = Direction(glm::vec2(0.0f), s, {0.0f, 1.0f});
     const glm::vec2 target = s + away * (spine->rope.MaxLength() + pullBeyondReach);
-    if (glm::distance(needle->points()[1], target) > 0.05f) MovePointerBy(target - needle->points()[1]);
+    // Swipe out, then hold: every held frame beyond the reach pulls. The drag point is put back
+    // on the rope's end after each frame, so it is not read back to aim again; only when the
+    // pull has been lost (the seam moved towards the finger) does the finger swipe further.
+    const bool aim = pullFrames_ < 0 || (!manager->isTighting() && pullFrames_ % kReaimFrames == kReaimFrames - 1);
+    if (aim) MovePointerBy(target - needle->points()[1]);
+    pullFrames_ = pullFrames_ < 0 ? 0 : pullFrames_ + 1;
 }
 
 glm::vec2 SewingAutoPlayer::LandingPoint(const SewingHole& target) const {

@@ -39,6 +39,7 @@ private:
     int next_ = 1;  // the first hint hole is where the thread starts
     int waited_ = 0;
     int settleWait_ = 0;
+    int pullFrames_ = -1;  // frames held since the swipe out; -1: swipe out next
     glm::vec2 pointer_{0.0f};
 };
 

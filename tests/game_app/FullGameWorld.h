@@ -21,6 +21,7 @@
 #include "toolkit/ECSGame/Level.h"
 #include "toolkit/ECSGame/LocationsData.h"
 #include "toolkit/ECSGame/MoneySkin.h"
+#include "toolkit/ECSGame/MoneySoaking.h"
 #include "toolkit/ECSGame/PlayerMoney.h"
 #include "toolkit/ECSGame/ProgressSkin.h"
 #include "toolkit/ECSGame/Skin.h"
@@ -74,6 +75,10 @@ inline void BuildFullGameWorld(int salt = 0) {
     const ecs::Entity process = m.CreateEntity();
     m.AddComponentData(process, Id{2});
     m.AddComponentData(process, DurableProcess::Create(30, 12.5f, true));
+    const ecs::Entity soaking = m.CreateEntity();
+    m.AddComponentData(soaking, Player::Money::MoneySoaking{Player::Money::MoneySoaking::State::AddingMoney,
+                                                            Player::Money::CurrencyType::Hard, 250.75 + salt, 2, true});
+    m.AddComponentData(soaking, DurableProcess::Create(4, 1.5f, false));
 
     const ecs::Entity money = m.CreateEntity();
     m.AddComponentData(money, MoneySkin{});

@@ -44,24 +44,8 @@ protected:
 TEST_F(GameSaveTest, BuildSchemaIsTheStoredCurrentOne) {
     ASSERT_EQ(DataVersion::versionInd(), 13);
     const WorldMetaData current = WorldMetaData::CreateCurrent();
-    WorldMetaData stored = StoredCurrent();
-    WorldMetaData table = SaveTestData::CurrentSchemaTable();
-    // Records of the framework that this build does not define yet drop out of the
-    // comparison, visibly; everything else must agree in content and order.
-    const char* pending[] = {"KestruneTools.ECSGame.Player.Money.MoneySoaking"};
-    for (const char* name : pending) {
-        if (current.IsComponent(name)) continue;
-        std::printf("note: %s is not registered yet; compared without it and its enums\n", name);
-        for (WorldMetaData* m : {&stored, &table}) {
-            const auto* rec = m->GetComponentMeta(name);
-            ASSERT_NE(rec, nullptr);
-            const auto fields = rec->fields;
-            std::erase_if(m->components, [&](const SerializedStructMetaData& c) { return c.fullName == name; });
-            for (const auto& f : fields)
-                if (!current.IsEnum(f.typeFullName))
-                    std::erase_if(m->enums, [&](const EnumMetaData& e) { return e.fullName == f.typeFullName; });
-        }
-    }
+    const WorldMetaData stored = StoredCurrent();
+    const WorldMetaData table = SaveTestData::CurrentSchemaTable();
     EXPECT_EQ(current.EncodeToString(), stored.EncodeToString()) << current.ToString() << "\n" << stored.ToString();
     EXPECT_EQ(current.EncodeToString(), table.EncodeToString());
     std::string report;
@@ -75,6 +59,13 @@ TEST_F(GameSaveTest, FullWorldRoundTripGivesIdenticalBytes) {
     EXPECT_TRUE(saved.Verify().first) << saved.Verify().second;
     const auto& priority = *saved.entities[3].components.Find("Brodix.BonusLevelPriority");
     EXPECT_EQ(*priority.Find("levelType"), UnversionedValue(std::string("Bonus_Harder")));
+    const UnversionedEntity* soaking = nullptr;
+    for (const auto& e : saved.entities)
+        if (e.components.Contains("KestruneTools.ECSGame.Player.Money.MoneySoaking")) soaking = &e;
+    ASSERT_NE(soaking, nullptr);
+    const auto& soak = *soaking->components.Find("KestruneTools.ECSGame.Player.Money.MoneySoaking");
+    EXPECT_EQ(*soak.Find("state"), UnversionedValue(std::string("AddingMoney")));
+    EXPECT_EQ(*soak.Find("currency"), UnversionedValue(std::string("Hard")));
     const std::vector<std::uint8_t> bytes = saved.ToBytes();
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 8),
               (std::vector<std::uint8_t>{13, 0, 0, 0, 13, 0, 0, 0}));

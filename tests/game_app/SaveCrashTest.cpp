@@ -56,14 +56,17 @@ TEST(SaveCrash, KilledDuringRepeatedSavesAlwaysLeavesALoadableSave) {
         ASSERT_TRUE(loaded) << "round " << round;
         EXPECT_EQ(loaded->meta.version, 13);
         EXPECT_TRUE(loaded->Verify().first) << "round " << round;
+        // A temporary file left over is the sign that the kill landed inside a save; the
+        // next load clears them away.
+        auto leftovers = [&] {
+            int n = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(dir))
+                n += entry.path().filename().string().starts_with("SaveWorld.dat.tmp") ? 1 : 0;
+            return n;
+        };
+        killedMidSave += leftovers();
         ASSERT_TRUE(SaveFront::TryLoadWorld({})) << "round " << round;
-        // Temporary files of interrupted saves are left over; count them as a sign the kill
-        // landed inside a save.
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().filename().string().find(".tmp") != std::string::npos) {
-                ++killedMidSave;
-                std::filesystem::remove(entry.path());
-            }
+        EXPECT_EQ(leftovers(), 0) << "round " << round;
     }
     std::printf("kills inside a save: %d of 200\n", killedMidSave);
     EXPECT_GT(killedMidSave, 0);

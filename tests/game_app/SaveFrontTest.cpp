@@ -317,6 +317,13 @@ TEST_F(SaveFrontTest, MailedSaveAppliesBack) {
     EXPECT_THROW(SaveFront::SendSaveToDeveloper("from debug panel"), fs::filesystem_error);
     SaveFront::ApplySaveFromStr(mailer.sent()[0].message.body);
     EXPECT_EQ(ReadBytes(SaveFront::path()), bytes);
+    // Text that is empty or not base64 leaves the save as it was.
+    for (const char* text : {"", "@@@@ not a save", "QUJD="}) {
+        engine::LogCapture log;
+        SaveFront::ApplySaveFromStr(text);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not base64")) << text;
+        EXPECT_EQ(ReadBytes(SaveFront::path()), bytes) << text;
+    }
     LiveWorld(0);
     ASSERT_TRUE(SaveFront::TryLoadWorld({}));
     EXPECT_EQ(m().GetComponentData<Wallet>(m().GetAllEntities()[0]).coins, 9);

@@ -8,6 +8,7 @@
 #include "toolkit/ECSGame/Serialization.h"
 #include "toolkit/Services/EmailToDevs.h"
 #include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Serialization/SerializationError.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace KestruneTools::ECSGame {
 
@@ -84,6 +86,7 @@ bool SaveFront::SaveWorld() {
 
 bool SaveFront::TryLoadWorld(const std::function<void(int, int)>& onMigratedFromTo) {
     migrationFailing = false;
+    RemoveInterruptedSaves();
     if (!saveExists()) return false;
     const char* stage = "reading the save";
     bool loaded = false;
@@ -180,26 +183,38 @@ void SaveFront::SetAside(const std::string& reason) {
     for (std::size_t i = 0; i + kKeptAside < aside.size(); ++i) fs::remove(aside[i], ec);
 }
 
+void SaveFront::RemoveInterruptedSaves() {
+    // The temporary files of saves that a killed process left unfinished; the save itself
+    // was never touched by them.
+    namespace fs = std::filesystem;
+    const fs::path file = path();
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec))
+        if (entry.path().filename().string().starts_with(prefix)) leftovers.push_back(entry.path());
+    for (const auto& p : leftovers) fs::remove(p, ec);
+}
+
 void SaveFront::DeleteSave() {
     std::error_code ec;
     std::filesystem::remove(path(), ec);
 }
 
 void SaveFront::ApplySaveFromStr(const std::string& saveStr) {
-    const auto bytes = SerializationUtils::DecodeFromString(saveStr).value_or(std::vector<std::uint8_t>{});
-    const std::string tmp = path() + ".apply";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            engine::Log::Error("cannot write {0}", tmp);
-            return;
-        }
+    // Text that is empty or not base64 must not replace the save.
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = SerializationUtils::DecodeFromString(saveStr);
+    } catch (const SerializationError& ex) {
+        engine::Log::Error("the save text is not base64 ({0}); {1} is left as it was", ex.what(), path());
+        return;
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path(), ec);
-    if (ec) engine::Log::Error("cannot replace {0}: {1}", path(), ec.message());
+    if (!bytes) {
+        engine::Log::Error("the save text is not base64 (it is empty); {0} is left as it was", path());
+        return;
+    }
+    UnversionedWorldData::WriteFileAtomically(path(), *bytes);
 }
 
 void SaveFront::SendSaveToDeveloper(const std::string& reason) {

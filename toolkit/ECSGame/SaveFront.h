@@ -61,6 +61,7 @@ public:
 
 private:
     static bool RebuildLeavesSingletonsSound();
+    static void RemoveInterruptedSaves();
     static void SetAside(const std::string& reason);
 };
 

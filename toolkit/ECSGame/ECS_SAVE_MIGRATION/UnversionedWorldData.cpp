@@ -79,8 +79,11 @@ std::optional<UnversionedWorldData> UnversionedWorldData::FromBytes(std::vector<
 }
 
 bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& path) const {
-    const std::vector<std::uint8_t> bytes = ToBytes();
+    return WriteFileAtomically(path, ToBytes());
+}
 
+bool UnversionedWorldData::WriteFileAtomically(const std::filesystem::path& path,
+                                               const std::vector<std::uint8_t>& bytes) {
     std::string tmpl = path.string() + ".tmpXXXXXX";
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {

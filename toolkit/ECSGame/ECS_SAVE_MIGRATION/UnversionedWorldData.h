@@ -39,6 +39,10 @@ public:
     // written; the old file is then untouched. A value that does not fit the schema throws
     // SaveDataError before anything is written.
     bool SaveVersionIndependant(const std::filesystem::path& path) const;
+    // Writes `bytes` to a temporary file beside `path`, syncs it and renames it over `path`:
+    // the file holds the old or the new bytes at every moment. False (logged) on failure,
+    // with `path` untouched.
+    static bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
     // None when the file cannot be opened or its header is not valid; throws for any other
     // fault of the file.
     static std::optional<UnversionedWorldData> LoadVersionIndependant(const std::filesystem::path& path);

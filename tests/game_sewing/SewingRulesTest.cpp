@@ -5,6 +5,8 @@
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingHole.h"
+#include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingNeedle1.h"
@@ -17,6 +19,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -161,6 +164,47 @@ TEST_F(SewingRulesTest, ImperfectFinishAfterMoreThanThreeStillSecondsOfPullingGi
     EXPECT_EQ(GameManager::instance()->starsCount, 2);
     for (int i = 0; i < 20 && GameManager::instance()->result() == GameManager::Result::None; ++i) eng->Step();
     EXPECT_EQ(GameManager::instance()->result(), GameManager::Result::Win);
+}
+
+TEST_F(SewingRulesTest, ThreadIsTakenBackFromTheSeamWhenPaidOutAndWhenPulledBeyondTheReach) {
+    StartLevel(1.0f / 60.0f);
+    engine::Time::SetTimeScale(0.0f);  // the cloth stays where it is
+    TipTo(glm::vec2(Hole("Toy/Body/H1").position()) + glm::vec2(0.0f, 0.8f));
+    TipTo(glm::vec2(Hole("Toy/Body/H1").position()));
+    TipTo(glm::vec2(Hole("Toy/Body/H2").position()));
+    ASSERT_EQ(manager->lines.size(), 3u);
+    auto seam = [&] {
+        float total = 0.0f;
+        for (std::size_t i = 0; i + 1 < manager->lines.size(); ++i) total += manager->lines[i]->sewingSpine()->rope.CurrentLength();
+        return total;
+    };
+    Sewing::ThreadRope& open = manager->ActiveLine()->sewingSpine()->rope;
+    const glm::vec2 s{open.StartPoint()};
+
+    // Paying out 1 unit takes 1 unit (decMult 1) back from the stitches already sewn.
+    const float before = seam();
+    TipTo(s + glm::vec2(1.0f, 0.0f));
+    EXPECT_NEAR(open.movingOffset(), 1.0f, 1e-3f);
+    EXPECT_NEAR(before - seam(), open.CurrentLength(), 1e-3f);
+
+    // Within the reach nothing pulls; 2 units beyond it a pull takes 0.3 (tightManualValue).
+    const float reach = open.MaxLength();
+    TipTo(s + glm::vec2(reach - 1.0f, 0.0f));
+    const float full = seam();
+    float slack = 0.0f;  // what the sewn stitches can still give up
+    for (std::size_t i = 0; i + 1 < manager->lines.size(); ++i) {
+        Sewing::ThreadRope& rope = manager->lines[i]->sewingSpine()->rope;
+        slack += std::max(0.0f, rope.LineLength() - rope.PointsMaxLength());
+    }
+    manager->ActiveLine()->TryPullTight(false);
+    EXPECT_FLOAT_EQ(seam(), full);
+    manager->sewingNeedle1Instance->SetPoints({s + glm::vec2(reach + 2.0f, 0.0f), s + glm::vec2(reach + 2.5f, 0.0f)});
+    manager->ActiveLine()->Draw(std::nullopt, false);
+    manager->ActiveLine()->sewingSpine()->SyncAnchors();
+    manager->ActiveLine()->TryPullTight(false);
+    EXPECT_NEAR(open.PullingForce(), 2.0f, 1e-3f);
+    EXPECT_NEAR(full - seam(), std::min(0.3f, slack), 2e-3f);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST(GameManagerStars, StarsFromTornParts) {

@@ -69,8 +69,7 @@ UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const void* p
         case reflect::SavedPrimitive::Byte: return *static_cast<const std::uint8_t*>(p);
         case reflect::SavedPrimitive::Char: return *static_cast<const char16_t*>(p);
         case reflect::SavedPrimitive::Decimal: {
-            const auto& d = *static_cast<const reflect::Decimal*>(p);
-            return Decimal{d.lo, d.mid, d.hi, d.flags};
+            return *static_cast<const Decimal*>(p);
         }
         case reflect::SavedPrimitive::Double: return *static_cast<const double*>(p);
         case reflect::SavedPrimitive::Single: return *static_cast<const float*>(p);
@@ -162,7 +161,7 @@ reflect::Value UnversioningConverter::UnversionedToVersioned(const UnversionedVa
         case reflect::SavedPrimitive::Char: return ScalarValue<char16_t>(value);
         case reflect::SavedPrimitive::Decimal: {
             const Decimal* d = value.Get<Decimal>();
-            return d ? reflect::Value::From(reflect::Decimal{d->lo, d->mid, d->hi, d->flags}) : reflect::Value();
+            return d ? reflect::Value::From(*d) : reflect::Value();
         }
         case reflect::SavedPrimitive::Double: return ScalarValue<double>(value);
         case reflect::SavedPrimitive::Single: return ScalarValue<float>(value);

@@ -1,5 +1,6 @@
 #include "game/Sewing/LevelLinter.h"
 
+#include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingLevel.h"
@@ -126,6 +127,23 @@ void CheckLevel(engine::SceneObject& root, std::vector<std::string>& problems) {
         } else if (std::abs(a - b) != 1) {
             problems.push_back(fmt::format("hole {} is not stitched straight to its destination {} in the hint order",
                                            HoleName(hole), HoleName(destination)));
+        }
+    }
+
+    // A finger brings the thread head onto a hop's target: any other hole still open that is in
+    // the thread's reach there must lie beyond the capture radius of the target, or the finger
+    // may take it first. Reach is the hop's length (the thread paid out on a straight drag).
+    const float radius = Brodix::GameConfig::Current().holeMagnetDistance;
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const float hop = Distance(*order[i - 1], *order[i]);
+        for (const auto& ref : manager->holes) {
+            const SewingHole* other = ref.get();
+            if (!other || other == order[i] || !other->Visible() || !other->CanBeTaked()) continue;
+            const int step = indexOf(other);
+            if (step >= 0 && static_cast<std::size_t>(step) < i) continue;  // already taken
+            if (Distance(*other, *order[i - 1]) > hop || Distance(*other, *order[i]) > radius) continue;
+            problems.push_back(fmt::format("hole {} lies within the capture radius ({:.2f}) of the hop's target {} from {}",
+                                           HoleName(other), radius, HoleName(order[i]), HoleName(order[i - 1])));
         }
     }
 

@@ -8,7 +8,8 @@
 // not start at the first hole the manager registered, when a destination is the hole itself,
 // lies on the same part, is missing from the hint order or is not stitched right after or
 // before its hole, when a destination pair already lies within its win distance in the torn
-// pose, or when one hop of the hint order is longer than the stitch's thread.
+// pose, when one hop of the hint order is longer than the stitch's thread, or when a straight
+// drag along a hop would capture another hole before the hop's target.
 #include <string>
 #include <vector>
 

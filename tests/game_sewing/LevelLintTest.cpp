@@ -74,6 +74,13 @@ TEST_F(LevelLint, BrokenLevelsAreRejected) {
         {"destination on its own part",
          [](Json& l) { l["children"][0]["children"][0]["children"][0]["components"][0]["fields"]["destinationHole"] = {{"ref", "Toy/Tail/H2"}}; },
          "lie on the same part"},
+        {"holes closer than the capture radius",
+         [](Json& l) {
+             Json& body = l["children"][0]["children"][1]["children"];
+             body[1]["transform"]["position"] = body[0]["transform"]["position"];
+             body[1]["transform"]["position"][1] = body[0]["transform"]["position"][1].get<double>() - 0.6;
+         },
+         "within the capture radius (1.00) of the hop's target Toy/Body/H1"},
         {"hole twice", [](Json& l) { LevelFields(l)["hintOrder"].push_back({{"ref", "Toy/Tail/H1"}}); }, "appears twice"},
         {"empty hint", [](Json& l) { LevelFields(l)["hintOrder"] = Json::array(); }, "the hint order is empty"},
         {"torn poses missing", [](Json& l) { l["children"][0]["components"][0]["fields"]["toyTornParts"].erase(1); },

@@ -83,18 +83,20 @@ TEST_F(SewingRulesTest, CaptureTakesTheFirstRegisteredHoleInReachAndNothingBeyon
         if (c.blockFirst) tailH2.SetCanBeTaked(false);
         const glm::vec2 a{tailH2.position()}, b{bodyH2.position()};
         const glm::vec2 mid = 0.5f * (a + b);
-        ASSERT_LE(glm::distance(a, b) * 0.5f, 1.0f) << "both holes within the capture radius of the midpoint";
+        // A capture radius that takes in both holes from their midpoint.
+        const float radius = glm::distance(a, b) * 0.5f + 0.2f;
+        Brodix::GameConfig::instance()->holeMagnetDistance = radius;
 
         // Close to both holes, but the thread paid out is shorter than the way to either.
         const glm::vec2 start{manager->holes.front()->position()};
         const glm::vec2 near = start + 0.2f * glm::normalize(mid - start);
         TipTo(near);
-        if (glm::distance(near, a) <= 1.0f && glm::distance(start, a) > 0.2f) {
+        if (glm::distance(near, a) <= radius && glm::distance(start, a) > 0.2f) {
             EXPECT_FALSE(tailH2.IsTaken());
         }
 
         // Pay the thread out far away, then come back between the two holes.
-        TipTo(start + glm::vec2(4.0f, 3.0f));
+        TipTo(start + glm::vec2(8.0f, 6.0f));
         TipTo(mid);
         SewingHole& taken = Hole(c.taken);
         SewingHole& skipped = Hole(c.skipped);

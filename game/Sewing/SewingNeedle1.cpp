@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "toolkit/core/BuildModeSettings.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -119,7 +120,8 @@ void SewingNeedle1::Update() {
 }
 
 void SewingNeedle1::SetPosition(const glm::vec2& offset) {
-    engine::Log::Info("Offset: {0} | ", "");
+    // Written on every drag frame: a developer trace, silent outside the Develop build mode.
+    if (KestruneTools::BuildModeSettings::develop()) engine::Log::Info("Offset: {0} | ", "");
     if (points_.size() < 2) return;
     points_[1] = startPos_ + offset;
     points_[0] = points_[1] + length_ * Bearing(points_[0] - points_[1]);

@@ -2,44 +2,13 @@
 // vertices, the library rope a developer would otherwise reach for. Allocations made inside
 // the timed loop are counted through a replaced global operator new.
 #include "game/Sewing/ThreadRope.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/b2_rope.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// The replacements below pair malloc with free; g++ cannot see that new and delete are both ours.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-// The nothrow forms must come from the same pair, or a sanitizer sees the library's nothrow
-// new released through our delete.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -67,14 +36,14 @@ void BM_ThreadRopeSolve(benchmark::State& state) {
         return;
     }
     long frame = 0;
-    const long before = gAllocations.load();
+    const long before = alloc_counter::count.load();
     for (auto _ : state) {
         rope.pen = PenAt(frame++, radius);
         rope.RecalcPoints();
         benchmark::DoNotOptimize(rope.GetIsPulling());
         benchmark::DoNotOptimize(rope.Points().data());
     }
-    state.counters["allocs_per_solve"] = static_cast<double>(gAllocations.load() - before) /
+    state.counters["allocs_per_solve"] = static_cast<double>(alloc_counter::count.load() - before) /
                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ThreadRopeSolve)->Arg(15)->Arg(23);
@@ -95,13 +64,13 @@ void BM_Box2dRopeStep(benchmark::State& state) {
     rope.Create(def);
     const int iterations = static_cast<int>(state.range(0));
     long frame = 0;
-    const long before = gAllocations.load();
+    const long before = alloc_counter::count.load();
     for (auto _ : state) {
         const glm::vec3 p = PenAt(frame++, 1.0f);
         rope.Step(1.0f / 60.0f, iterations, b2Vec2(p.x, p.y));
         benchmark::ClobberMemory();
     }
-    state.counters["allocs_per_solve"] = static_cast<double>(gAllocations.load() - before) /
+    state.counters["allocs_per_solve"] = static_cast<double>(alloc_counter::count.load() - before) /
                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Box2dRopeStep)->Arg(1)->Arg(8);

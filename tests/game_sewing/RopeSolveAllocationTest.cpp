@@ -1,41 +1,10 @@
 // Counts heap allocations made by rope solves through a replaced global operator new.
 #include "game/Sewing/ThreadRope.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// The replacements below pair malloc with free; g++ cannot see that new and delete are both ours.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-// The nothrow forms must come from the same pair, or a sanitizer sees the library's nothrow
-// new released through our delete.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,7 +25,7 @@ TEST(ThreadRopeAllocation, NoSolveAllocatesOnceTheRopeIsStarted) {
         rope.onIncreased = [&paid](ThreadRope&, float amount) { paid += amount; };
         rope.Init({0, 0, 0});
 
-        const long before = gAllocations.load();
+        const long before = alloc_counter::count.load();
         // Paying out (points inserted up to the full 101), pulling beyond reach, closing and
         // shortening until tight.
         for (int frame = 0; frame < 200; ++frame) {
@@ -75,7 +44,7 @@ TEST(ThreadRopeAllocation, NoSolveAllocatesOnceTheRopeIsStarted) {
             rope.Update();
         }
         EXPECT_TRUE(rope.isTighten);
-        EXPECT_EQ(gAllocations.load() - before, 0);
+        EXPECT_EQ(alloc_counter::count.load() - before, 0);
         EXPECT_GT(paid, 19.0f);
     }
 }

@@ -2,6 +2,7 @@
 // must end in a clean result or a SerializationError: no crash, no hang, and no allocation
 // out of proportion to the file's size.
 #include "tests/kt_savedata/CurrentSchemaTable.h"
+#include "tests/support/AllocationCounter.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "toolkit/core/Serialization/SerializationError.h"
@@ -9,42 +10,6 @@
 #include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<bool> g_tracking{false};
-std::atomic<std::size_t> g_largest{0};
-}  // namespace
-
-// Records the largest single allocation while tracking is on. These replace the global
-// allocation functions as a pair over malloc/free; g++ cannot see that and warns at -O2.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_tracking.load(std::memory_order_relaxed) && size > g_largest.load(std::memory_order_relaxed))
-        g_largest.store(size, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return ::operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace KestruneTools;
 using namespace KestruneTools::ECSGame;
@@ -100,11 +65,11 @@ class CorruptSave : public ::testing::Test {
 protected:
     void SetUp() override { valid_ = FullWorld().ToBytes(); }
     void Track(const Bytes& b) {
-        g_largest = 0;
-        g_tracking = true;
+        alloc_counter::largest = 0;
+        alloc_counter::trackLargest = true;
         Parse(b);
-        g_tracking = false;
-        EXPECT_LE(g_largest.load(), 32 * b.size() + 4096) << "allocation out of proportion";
+        alloc_counter::trackLargest = false;
+        EXPECT_LE(alloc_counter::largest.load(), 32 * b.size() + 4096) << "allocation out of proportion";
     }
     Bytes valid_;
 };

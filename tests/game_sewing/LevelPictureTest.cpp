@@ -1,5 +1,6 @@
 // A shipped level laid out in its torn pose and drawn headless: every cloth part shows its
 // colour at its centre, every hole its dark mark, and the space around the toy the background.
+#include "tests/game_sewing/PixelProbe.h"
 #include "SewingTestScene.h"
 
 #include "game/Sewing/SewingCloth.h"
@@ -19,15 +20,9 @@ namespace {
 class LevelPicture : public sewingtest::SewingScene {
 protected:
     std::array<int, 3> Pixel(const std::vector<std::uint8_t>& px, glm::vec3 screen) {
-        const int x = static_cast<int>(screen.x), y = target->height() - 1 - static_cast<int>(screen.y);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(target->width()) + static_cast<std::size_t>(x)) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
+        return sewingtest::PixelAt(px, target->width(), target->height(), glm::vec2(screen));
     }
-    static bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance) {
-        for (int k = 0; k < 3; ++k)
-            if (std::abs(a[k] - b[k]) > tolerance) return false;
-        return true;
-    }
+    static bool Near(sewingtest::Rgb a, sewingtest::Rgb b, int tolerance) { return sewingtest::Near(a, b, tolerance); }
     std::unique_ptr<render::RenderTarget> target;
 };
 

@@ -5,6 +5,7 @@
 // drawn together. Letting go leaves the targets where they are and the parts come to rest.
 // A headless frame of the level in play shows the parts, the hole marks and the thread of the
 // taken stitches.
+#include "tests/game_sewing/PixelProbe.h"
 #include "game/Line/LineConfig.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingAutoPlayer.h"
@@ -262,15 +263,9 @@ TEST_F(TighteningInPlay, LettingGoMidSeamLeavesTheTargetsAndThePartsComeToRest) 
 class PictureInPlay : public TighteningInPlay {
 protected:
     std::array<int, 3> Pixel(const std::vector<std::uint8_t>& px, glm::vec2 screen) const {
-        const int x = static_cast<int>(screen.x), y = target->height() - 1 - static_cast<int>(screen.y);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(target->width()) + static_cast<std::size_t>(x)) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
+        return sewingtest::PixelAt(px, target->width(), target->height(), glm::vec2(screen));
     }
-    static bool Near(std::array<int, 3> a, std::array<int, 3> b, int tolerance) {
-        for (int k = 0; k < 3; ++k)
-            if (std::abs(a[k] - b[k]) > tolerance) return false;
-        return true;
-    }
+    static bool Near(sewingtest::Rgb a, sewingtest::Rgb b, int tolerance) { return sewingtest::Near(a, b, tolerance); }
     std::unique_ptr<render::RenderTarget> target;
 };
 

@@ -248,6 +248,9 @@ TEST_F(SaveFrontTest, EveryFailedLoadKeepsTheFile) {
             BuildModeSettings::SetMode(release ? BuildModeType::Release : BuildModeType::Develop);
             LiveWorld(7);
             k.write(SaveFront::path());
+            // As a save copied in by hand may be: readable by everyone.
+            fs::permissions(SaveFront::path(), fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
             const auto bytes = ReadBytes(SaveFront::path());
             const std::size_t mailsBefore = mailer.sent().size();
 
@@ -274,6 +277,8 @@ TEST_F(SaveFrontTest, EveryFailedLoadKeepsTheFile) {
                 ASSERT_EQ(Aside().size(), 1u);
                 EXPECT_TRUE(Aside()[0].filename().string().ends_with(std::string(".") + k.aside + ".dat"));
                 EXPECT_EQ(ReadBytes(Aside()[0]), bytes);
+                EXPECT_EQ(fs::status(Aside()[0]).permissions() & fs::perms::all,
+                          fs::perms::owner_read | fs::perms::owner_write);
                 EXPECT_TRUE(SaveFront::SaveWorld());
                 EXPECT_EQ(ReadBytes(Aside()[0]), bytes);
             } else {

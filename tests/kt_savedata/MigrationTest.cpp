@@ -5,8 +5,13 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MigrationV5V6Base.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/Resources.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace KestruneTools::ECSGame;
 using namespace KestruneTools::ECSGame::DataMigration;
@@ -261,4 +266,36 @@ TEST(MigrationDefaults, NewEnumFieldTakesFirstDeclaredValue) {
     EXPECT_EQ(*e.components.Find("Brodix.BonusLevelPriority")->Find("levelType"), UnversionedValue(std::string("Regular")));
     EXPECT_THROW(w.AddComponent("Brodix.BonusLevelPriority", e), SaveDataError);
     EXPECT_THROW(w.AddComponent("Missing", e), SaveDataError);
+}
+
+// The asset is found through the content root, wherever the game was started; a missing or
+// broken one falls back to no records with an error.
+TEST(MigrationSettingsAsset, FoundThroughTheContentRoot) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("kt_migration_asset_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "settings");
+    engine::Resources::SetContentRoot(root);
+    engine::Log::SetEcho(false);
+    struct Case {
+        const char* text;  // null: no file
+        std::size_t records;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"metaDatas": [{"version": 1, "metaData": "", "shownVersion": "1.0"}]})", 1, nullptr},
+        {nullptr, 0, "no readable asset"},
+        {R"({"metaDatas": 7})", 0, "broken asset"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(root / "settings" / "MigrationSettings.json");
+        if (c.text) std::ofstream(root / "settings" / "MigrationSettings.json") << c.text;
+        engine::LogCapture log;
+        const MigrationSettings s = MigrationSettings::LoadAsset();
+        EXPECT_EQ(s.metaDatas.size(), c.records) << (c.text ? c.text : "no file");
+        if (c.error) EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+        else EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    }
+    engine::Resources::SetContentRoot({});
+    fs::remove_all(root);
 }

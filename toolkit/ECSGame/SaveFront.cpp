@@ -171,6 +171,10 @@ void SaveFront::SetAside(const std::string& reason) {
                            ec.message());
         return;
     }
+    // A kept save holds the player's data like the save itself: readable by its owner only,
+    // whatever mode the file had (a copied-in save may have come with 0644).
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    if (ec) engine::Log::Error("cannot make {0} private: {1}", target.string(), ec.message());
     lastSetAside = target.string();
     engine::Log::Error("the save that failed to load was kept as {0}", lastSetAside);
 

@@ -1,6 +1,7 @@
 #include "toolkit/Services/EmailToDevsSettings.h"
 
 #include "platform/base/Log.h"
+#include "toolkit/core/SettingsScriptableUtils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,7 @@ void FromEnvironment(const char* name, std::string& into) {
 }  // namespace
 
 std::string EmailToDevsSettings::DefaultPath() {
-    return std::string(KT_SOURCE_DIR) + "/content/settings/EmailToDevsSettings.json";
+    return SettingsScriptableUtils::SettingsPath("EmailToDevsSettings").string();
 }
 
 EmailToDevsSettings& EmailToDevsSettings::instance() {

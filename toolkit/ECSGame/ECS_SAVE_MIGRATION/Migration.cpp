@@ -76,7 +76,7 @@ Migration::Environment& Migration::environment() {
 
 const MigrationSettings& Migration::Settings() {
     if (environment().settings) return environment().settings();
-    static const MigrationSettings asset = MigrationSettings::LoadFromFile(MigrationSettings::kAssetPath);
+    static const MigrationSettings asset = MigrationSettings::LoadAsset();
     return asset;
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MigrationSettings.h"
 
 #include "platform/base/Log.h"
+#include "toolkit/core/SettingsScriptableUtils.h"
 
 #include <fstream>
 
@@ -72,6 +73,22 @@ MigrationSettings MigrationSettings::LoadFromFile(const std::filesystem::path& p
         return FromJson(nlohmann::json::parse(in));
     } catch (const nlohmann::json::exception& e) {
         engine::Log::Error("MigrationSettings: broken {0} ({1}), using defaults", path.string(), e.what());
+        return {};
+    }
+}
+
+MigrationSettings MigrationSettings::LoadAsset() {
+    const std::optional<nlohmann::json> json = SettingsScriptableUtils::LoadSettingsJson(kAssetName);
+    if (!json) {
+        engine::Log::Error("MigrationSettings: no readable asset {0}, using defaults",
+                           SettingsScriptableUtils::SettingsPath(kAssetName).string());
+        return {};
+    }
+    try {
+        return FromJson(*json);
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error("MigrationSettings: broken asset {0} ({1}), using defaults",
+                           SettingsScriptableUtils::SettingsPath(kAssetName).string(), e.what());
         return {};
     }
 }

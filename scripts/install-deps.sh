@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; does nothing when all are present.
+# Installs the Debian packages the build needs; does nothing when all are present. When another
+# package manager holds apt's locks, waits for them (up to KT_APT_LOCK_WAIT seconds, default
+# 600) instead of failing at once.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -18,5 +20,18 @@ echo "installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+wait_s="${KT_APT_LOCK_WAIT:-600}"
+# dpkg's lock: apt waits for it itself. The package lists' lock (apt-get update) it does not
+# wait for, so update is retried while another apt holds it.
+apt_opts=(-o "DPkg::Lock::Timeout=${wait_s}")
+deadline=$((SECONDS + wait_s))
+until out="$("${sudo_cmd[@]}" apt-get "${apt_opts[@]}" update -qq 2>&1)"; do
+  if grep -qi "lock" <<<"$out" && [ "$SECONDS" -lt "$deadline" ]; then
+    echo "waiting for another package manager to finish..."
+    sleep 5
+    continue
+  fi
+  echo "$out" >&2
+  exit 1
+done
+"${sudo_cmd[@]}" apt-get "${apt_opts[@]}" install -y -qq --no-install-recommends "${missing[@]}"

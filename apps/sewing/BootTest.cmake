@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY "${_dir}")
 file(WRITE "${_dir}/PlayerPrefs.json" "{\"defaultFPSSet\": {\"int\": 30}}\n")
 
 execute_process(
-  COMMAND "${SEWING}" --headless --frames 10 --fixed-dt 0.02 --seed 1 --data-dir "${_dir}"
+  COMMAND "${SEWING}" --headless --frames 10 --fixed-dt 0.02 --seed 1 --data-dir "${_dir}" --verbose
   RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "sewing exited with ${_rc}\n${_out}\n${_err}")
@@ -26,7 +26,7 @@ if(NOT _log MATCHES "build mode Release")
 endif()
 
 execute_process(
-  COMMAND "${SEWING}" --headless --frames 2 --fixed-dt 0.02 --data-dir "${_dir}" --build-mode Develop
+  COMMAND "${SEWING}" --headless --frames 2 --fixed-dt 0.02 --data-dir "${_dir}" --build-mode Develop --verbose
   RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 if(NOT _rc EQUAL 0 OR NOT "${_out}${_err}" MATCHES "build mode Develop")
   message(FATAL_ERROR "--build-mode Develop was not applied (${_rc})\n${_out}${_err}")

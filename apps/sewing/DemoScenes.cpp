@@ -54,6 +54,7 @@ std::shared_ptr<render::Mesh> ToyMesh() {
 int levelToPlay = 0;
 bool autoplay = false;
 int exitCode = 0;
+bool levelReported = false;
 
 // Prints the level's result once the level manager has it, and ends an autoplay run then
 // (a person's run a few seconds later, after the toy's swing).
@@ -69,6 +70,7 @@ protected:
             std::fflush(stdout);
             exitCode = won ? 0 : 1;
             reported_ = true;
+            levelReported = true;
             quitAt_ = engine::Time::unscaledTime() + (autoplay ? 0.0f : 3.0f);
         }
         if (reported_ && engine::Time::unscaledTime() >= quitAt_) engine::Application::Quit();
@@ -86,6 +88,7 @@ void BuildLevel(engine::Scene& scene) {
     engine::SceneObject* level = SewingLevelLoader::Build(levelToPlay);
     if (!level) {
         std::printf("level %d: not found\n", levelToPlay);
+        levelReported = true;
         engine::Application::Quit();
         return;
     }
@@ -132,6 +135,12 @@ void BuildMain(engine::Scene& scene) {
 }  // namespace
 
 int LevelExitCode() { return exitCode; }
+
+void ReportUnfinishedLevel() {
+    if (levelToPlay <= 0 || levelReported) return;
+    std::printf("level %d: unfinished\n", levelToPlay);
+    std::fflush(stdout);
+}
 
 void RegisterDemoScenes(const LaunchOptions& options) {
     levelToPlay = options.level;

@@ -9,5 +9,8 @@ struct LaunchOptions;
 void RegisterDemoScenes(const LaunchOptions& options);
 // After the run: 0, or 1 when a level was played and not won.
 int LevelExitCode();
+// After the run: prints "level N: unfinished" when a level was played and the run ended
+// (by --frames or a closed window) before its result.
+void ReportUnfinishedLevel();
 
 }  // namespace Sewing

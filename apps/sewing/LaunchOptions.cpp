@@ -1,5 +1,7 @@
 #include "LaunchOptions.h"
 
+#include "platform/render/RenderTarget.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +37,38 @@ const char* BuildModeName(BuildMode mode) {
 const char* LaunchOptions::Usage() {
     return "usage: sewing [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR]\n"
            "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
-           "              [--level N] [--autoplay]\n";
+           "              [--level N] [--autoplay] [--verbose] [--help]\n";
+}
+
+const char* LaunchOptions::Help() {
+    return "usage: sewing [flags]\n"
+           "A sewing puzzle game: drag the thread through the holes of a torn toy.\n"
+           "\n"
+           "  --headless            no window; frames are drawn by SDL's software renderer. Also\n"
+           "                        chosen, with a message, when no display can be reached. A\n"
+           "                        headless run without --frames or --level lets the scripted\n"
+           "                        player play the current level, then ends.\n"
+           "  --frames N            stop after N frames\n"
+           "  --fixed-dt S          every frame advances the clocks by exactly S seconds\n"
+           "  --data-dir DIR        folder for saves, stored preferences and the log (created when\n"
+           "                        missing) instead of the platform's one\n"
+           "  --screenshot FILE     write the last frame when the run ends: FILE.png or FILE.jpg\n"
+           "  --seed N              seed the global random generator\n"
+           "  --build-mode MODE     Develop, Test or Release (the shipped content says Release);\n"
+           "                        developer keyboard shortcuts are live only in Develop\n"
+           "  --level N             play regular level N (from 1); drag the thread head with the\n"
+           "                        mouse\n"
+           "  --autoplay            a scripted player plays the level (the current one unless\n"
+           "                        --level is given); the run prints\n"
+           "                        \"level N: win|lose, S stars, T s\" (or \"level N: unfinished\"\n"
+           "                        when --frames ends it first) and exits 0 on a win\n"
+           "  --verbose             show every log line on the console, not only errors; the\n"
+           "                        whole log is always written to sewing.log in the data folder\n"
+           "  --help                print this text\n"
+           "\n"
+           "Exit codes: 0 success (a won level), 1 a lost or unfinished level or a failed\n"
+           "screenshot, 2 a bad flag or value, an unknown level or a data folder that cannot be\n"
+           "created.\n";
 }
 
 bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error) {
@@ -79,6 +112,10 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 error = "--screenshot needs a file name";
                 return false;
             }
+            if (!render::RenderTarget::IsScreenshotName(v)) {
+                error = "--screenshot writes .png or .jpg files, not \"" + v + "\"";
+                return false;
+            }
             out.screenshot = v;
         } else if (a == "--seed") {
             if (!value(v)) return false;
@@ -105,13 +142,13 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             }
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else {
             error = "unknown flag \"" + a + "\"";
             return false;
         }
     }
-    // The scripted player plays a level: the first one unless another is named.
-    if (out.autoplay && out.level == 0) out.level = 1;
     return true;
 }
 

@@ -18,12 +18,16 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<BuildMode> buildMode;  // none: the mode the build ships with
     int level = 0;          // 0: the menu scene; N: plays regular level N (from 1)
-    bool autoplay = false;  // a scripted player plays the level (level 1 unless --level)
+    bool autoplay = false;  // a scripted player plays the level (the current one unless --level)
+    bool verbose = false;   // every log line on the console too, not only the player's errors
     bool help = false;
 
     // Fills `out`, or returns false with a message in `error`.
     static bool Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);
+    // One line of synopsis.
     static const char* Usage();
+    // Every flag with its meaning (--help).
+    static const char* Help();
 };
 
 const char* BuildModeName(BuildMode mode);

@@ -8,7 +8,7 @@ set(_save "${_dir}/SaveWorld.dat")
 
 function(run_game expect)
   execute_process(
-    COMMAND "${SEWING}" --headless --frames 5 --fixed-dt 0.02 --seed 1 --data-dir "${_dir}" --build-mode Test
+    COMMAND "${SEWING}" --headless --frames 5 --fixed-dt 0.02 --seed 1 --data-dir "${_dir}" --build-mode Test --verbose
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
   set(_log "${_out}${_err}")
   if(NOT _rc EQUAL 0)

@@ -2,7 +2,9 @@
 #include "DemoScenes.h"
 #include "LaunchOptions.h"
 
+#include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
+#include "platform/base/LogFile.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -22,7 +24,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -30,6 +34,23 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+// Makes the folder (with its parents) when it is missing; false with the reason otherwise.
+bool EnsureFolder(const std::string& dir, std::string& reason) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    if (fs::exists(dir, ec)) {
+        reason = "it is not a folder";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        reason = ec ? ec.message() : "it could not be made";
+        return false;
+    }
+    return true;
 }
 
 KestruneTools::BuildModeType ToBuildModeType(Sewing::BuildMode mode) {
@@ -51,14 +72,38 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(Sewing::LaunchOptions::Usage(), stdout);
+        std::fputs(Sewing::LaunchOptions::Help(), stdout);
         return 0;
+    }
+    if (options.level > 0 && options.level > Sewing::SewingLevelLoader::LevelCount()) {
+        const int count = Sewing::SewingLevelLoader::LevelCount();
+        std::fprintf(stderr, "sewing: there is no level %d: the game has %d levels (1-%d)\n", options.level, count,
+                     count);
+        return 2;
+    }
+    if (!options.dataDir.empty()) {
+        std::string reason;
+        if (!EnsureFolder(options.dataDir, reason)) {
+            std::fprintf(stderr, "sewing: cannot use \"%s\" as the data folder: %s\n", options.dataDir.c_str(),
+                         reason.c_str());
+            return 2;
+        }
+    }
+
+    // The console shows what the player needs; the whole log goes to the data folder.
+    engine::Log::SetEcho(options.verbose ? engine::LogEcho::All : engine::LogEcho::PlayerErrors);
+    if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
+    engine::LogFile logFile;
+    {
+        std::string reason;
+        const auto logPath = std::filesystem::path(engine::Application::persistentDataPath()) / "sewing.log";
+        if (!logFile.Open(logPath, reason))
+            std::fprintf(stderr, "sewing: no log file %s: %s\n", logPath.c_str(), reason.c_str());
     }
 
     // The build string shows the data version of the shipped content.
     KestruneTools::BuildInfo::SetDataVersionSource(&KestruneTools::ECSGame::DataVersion::versionInd);
     if (options.seed) engine::Random::Seed(*options.seed);
-    if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
     // The flag overrides the mode the content ships with.
     if (options.buildMode) KestruneTools::BuildModeSettings::SetMode(ToBuildModeType(*options.buildMode));
     engine::Log::Info("build mode {0}", boost::describe::enum_to_string(KestruneTools::BuildMode::type(), "?"));
@@ -73,7 +118,9 @@ int main(int argc, char** argv) {
     }
     auto target = render::RenderTarget::Create(targetOptions);
     if (!target && !targetOptions.headless) {
-        std::puts("no window could be opened: running headless");
+        std::puts(render::RenderTarget::lastFailure() == render::RenderTarget::Failure::NoDisplay
+                      ? "no display found: running headless"
+                      : "no window could be opened: running headless");
         targetOptions.headless = true;
         target = render::RenderTarget::Create(targetOptions);
     }
@@ -81,6 +128,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sewing: no render target could be created\n");
         return 1;
     }
+    std::fflush(stdout);
+    // Nobody can play a headless run: without a level or a frame count it would run for
+    // ever, so the scripted player plays instead and the run ends with its result.
+    if (targetOptions.headless && options.frames == 0 && options.level == 0) options.autoplay = true;
+    // The scripted player plays the level the player is on: the first one, as nothing keeps
+    // progress through the levels yet.
+    if (options.autoplay && options.level == 0) options.level = 1;
     target->SetKeepLastFrame(!options.screenshot.empty());
 
     int code = 0;
@@ -95,6 +149,7 @@ int main(int argc, char** argv) {
         engine.Run(options.frames > 0 ? options.frames : -1);
         if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
         if (code == 0) code = Sewing::LevelExitCode();
+        Sewing::ReportUnfinishedLevel();
     }
     target.reset();
     SDL_Quit();

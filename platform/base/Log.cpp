@@ -8,7 +8,7 @@ namespace {
 struct Registry {
     std::vector<std::pair<int, Log::Listener>> listeners;
     int next = 1;
-    bool echo = true;
+    LogEcho echo = LogEcho::All;
 };
 Registry& Reg() {
     static Registry r;
@@ -16,9 +16,11 @@ Registry& Reg() {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, const std::string& message) {
+void Log::Write(LogLevel level, const std::string& message, LogAudience audience) {
     Registry& r = Reg();
-    if (r.echo) {
+    const bool echo = r.echo == LogEcho::All ||
+                      (r.echo == LogEcho::PlayerErrors && level == LogLevel::Error && audience == LogAudience::Player);
+    if (echo) {
         std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "[error] " : "", message.c_str());
     }
     // Copy: a listener may add or remove listeners while we walk.
@@ -27,9 +29,9 @@ void Log::Write(LogLevel level, const std::string& message) {
         try {
             listener(level, message);
         } catch (const std::exception& e) {
-            if (r.echo) std::fprintf(stderr, "[error] log listener failed: %s\n", e.what());
+            if (r.echo != LogEcho::None) std::fprintf(stderr, "[error] log listener failed: %s\n", e.what());
         } catch (...) {
-            if (r.echo) std::fprintf(stderr, "[error] log listener failed\n");
+            if (r.echo != LogEcho::None) std::fprintf(stderr, "[error] log listener failed\n");
         }
     }
 }
@@ -51,7 +53,8 @@ void Log::RemoveListener(int handle) {
     }
 }
 
-void Log::SetEcho(bool echo) { Reg().echo = echo; }
+void Log::SetEcho(bool echo) { Reg().echo = echo ? LogEcho::All : LogEcho::None; }
+void Log::SetEcho(LogEcho echo) { Reg().echo = echo; }
 
 LogCapture::LogCapture()
     : handle_(Log::AddListener([this](LogLevel l, const std::string& m) { entries_.push_back({l, m}); })) {}

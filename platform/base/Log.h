@@ -14,6 +14,14 @@ namespace engine {
 
 enum class LogLevel { Info, Error };
 
+// Who a line is for. Developer lines are setup or content notes (an unset mail account, a
+// release check) that a player can do nothing about; listeners get them like any other line.
+enum class LogAudience { Player, Developer };
+
+// What the console (stderr) shows: every line (the default; tests and tools), only the errors
+// meant for the player (the game's own console; the whole log goes to a file), or nothing.
+enum class LogEcho { All, PlayerErrors, None };
+
 class Log {
 public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
@@ -27,15 +35,22 @@ public:
         Write(LogLevel::Error, Format(format, std::forward<Args>(args)...));
     }
 
-    static void Write(LogLevel level, const std::string& message);
+    // An error a developer acts on: an error for every listener, kept off a player's console.
+    template <class... Args>
+    static void DevError(std::string_view format, Args&&... args) {
+        Write(LogLevel::Error, Format(format, std::forward<Args>(args)...), LogAudience::Developer);
+    }
+
+    static void Write(LogLevel level, const std::string& message, LogAudience audience = LogAudience::Player);
 
     // Listeners are called in the order they were added; a listener that throws is skipped
     // for that message. Returns a handle for RemoveListener.
     static int AddListener(Listener listener);
     static void RemoveListener(int handle);
 
-    // Echo to stderr (on by default; tests may turn it off).
+    // Echo to stderr: true is LogEcho::All (the default), false LogEcho::None.
     static void SetEcho(bool echo);
+    static void SetEcho(LogEcho echo);
 
     template <class... Args>
     static std::string Format(std::string_view format, Args&&... args) {

@@ -5,13 +5,66 @@
 #include <SDL2/SDL.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
 namespace render {
+
+namespace {
+
+RenderTarget::Failure lastFailureValue = RenderTarget::Failure::None;
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+std::string LowerExtension(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+// Starts SDL's video for a window. With an X display named and no Wayland one, X11 is asked
+// for directly: otherwise SDL tries its other drivers when the display cannot be reached and
+// may end on one that draws nowhere.
+bool StartWindowVideo() {
+    if (!EnvSet("SDL_VIDEODRIVER") && EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::Log::Info("video could not start: {0}", SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !EnvSet("SDL_VIDEODRIVER")) {
+        engine::Log::Info("video driver \"{0}\" shows no window", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+RenderTarget::Failure RenderTarget::lastFailure() { return lastFailureValue; }
+
+bool RenderTarget::IsScreenshotName(const std::string& path) {
+    const std::string ext = LowerExtension(path);
+    return ext == ".png" || ext == ".jpg" || ext == ".jpeg";
+}
 
 std::unique_ptr<RenderTarget> RenderTarget::Create(const RenderTargetOptions& options) {
     if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384) {
         engine::Log::Error("render target size {0}x{1} is not valid", options.width, options.height);
         return nullptr;
     }
+    lastFailureValue = Failure::NoWindow;
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     if (options.headless) {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -31,8 +84,8 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(const RenderTargetOptions& op
         t->renderer_ = SDL_CreateSoftwareRenderer(t->surface_);
     } else {
         if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                engine::Log::Error("video could not start: {0}", SDL_GetError());
+            if (!StartWindowVideo()) {
+                lastFailureValue = Failure::NoDisplay;
                 return nullptr;
             }
             t->ownsVideo_ = true;
@@ -53,6 +106,7 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(const RenderTargetOptions& op
         return nullptr;
     }
     t->drawer_ = std::make_unique<FrameDrawer>(t->renderer_);
+    lastFailureValue = Failure::None;
     return t;
 }
 
@@ -113,6 +167,11 @@ bool RenderTarget::WriteScreenshot(const std::string& path) const {
         w = width();
         h = height();
     }
+    const std::string ext = LowerExtension(path);
+    if (!IsScreenshotName(path)) {
+        engine::Log::Error("screenshot \"{0}\": the name must end in .png, .jpg or .jpeg", path);
+        return false;
+    }
     if (rgba.empty() || w <= 0 || h <= 0) {
         engine::Log::Error("no frame to write to \"{0}\"", path);
         return false;
@@ -123,7 +182,9 @@ bool RenderTarget::WriteScreenshot(const std::string& path) const {
         rgb[j + 1] = rgba[i + 1];
         rgb[j + 2] = rgba[i + 2];
     }
-    if (stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3) == 0) {
+    const int written = ext == ".png" ? stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)
+                                      : stbi_write_jpg(path.c_str(), w, h, 3, rgb.data(), 92);
+    if (written == 0) {
         engine::Log::Error("screenshot \"{0}\" could not be written", path);
         return false;
     }

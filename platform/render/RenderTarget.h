@@ -26,9 +26,18 @@ struct RenderTargetOptions {
 
 class RenderTarget {
 public:
-    // Null (error logged) when the window or renderer cannot be created; a caller may then
-    // retry headless.
+    enum class Failure { None, NoDisplay, NoWindow };
+    // Null when the window or renderer cannot be created; a caller may then retry headless.
+    // A display that cannot be reached (none named, or a stale one) is Failure::NoDisplay and
+    // only noted in the log; SDL's offscreen and dummy drivers never stand in for a window
+    // unless SDL_VIDEODRIVER asks for them. Other failures are logged as errors.
     static std::unique_ptr<RenderTarget> Create(const RenderTargetOptions& options);
+    // Why the last Create gave null (None after a success).
+    static Failure lastFailure();
+
+    // The picture formats WriteScreenshot takes, by the file name's extension (any case):
+    // ".png" and ".jpg"/".jpeg".
+    static bool IsScreenshotName(const std::string& path);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -49,8 +58,9 @@ public:
     void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
     // The pixels of the frame drawn so far (before Present), rows from the top, RGBA.
     std::vector<std::uint8_t> ReadPixels() const;
-    // Writes the last kept frame (or, when none was kept, the current one) as an RGB PNG.
-    // Returns false (error logged) on failure.
+    // Writes the last kept frame (or, when none was kept, the current one) as an RGB picture
+    // in the format the name's extension says (PNG, or JPEG at quality 92). Returns false
+    // (error logged) on failure or for a name of any other format.
     bool WriteScreenshot(const std::string& path) const;
 
     int lastFrameWidth() const { return lastWidth_; }

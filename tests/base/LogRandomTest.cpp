@@ -1,9 +1,14 @@
 #include "platform/base/Log.h"
+#include "platform/base/LogFile.h"
 #include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -27,6 +32,42 @@ TEST(Log, ThrowingListenerDoesNotStopOthers) {
     Log::Info("hello");
     Log::RemoveListener(h);
     EXPECT_TRUE(cap.Contains(LogLevel::Info, "hello"));
+}
+
+// The game's console shows the player's errors; the file holds every line.
+TEST(Log, PlayerConsoleAndFullFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kt_logfile_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    LogFile file;
+    std::string error;
+    ASSERT_TRUE(file.Open(dir / "game.log", error)) << error;
+
+    Log::SetEcho(LogEcho::PlayerErrors);
+    testing::internal::CaptureStderr();
+    Log::Info("world built from defaults");
+    Log::DevError("mail is not set up");
+    Log::Error("the world was not saved");
+    const std::string console = testing::internal::GetCapturedStderr();
+    Log::SetEcho(false);
+    file.Close();
+    EXPECT_EQ(console, "[error] the world was not saved\n");
+
+    std::ifstream in(dir / "game.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* line : {" world built from defaults\n", " [error] mail is not set up\n", " [error] the world was not saved\n"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line;
+    EXPECT_EQ(fs::status(dir / "game.log").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // A second run starts a new file and keeps the last one.
+    ASSERT_TRUE(file.Open(dir / "game.log", error));
+    file.Close();
+    EXPECT_TRUE(fs::exists(dir / "game.log.prev"));
+    EXPECT_FALSE(file.Open(dir / "missing" / "game.log", error));
+    EXPECT_FALSE(error.empty());
+    fs::remove_all(dir);
 }
 
 TEST(Random, SeededIsRepeatableAndInRange) {

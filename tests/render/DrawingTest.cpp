@@ -240,3 +240,46 @@ TEST_F(Drawing, ScreenshotIsAPngOfTheLastFrame) {
     EXPECT_FALSE(target->WriteScreenshot("/nonexistent/dir/out.png"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
+
+// The file holds the format its name says; a name of another format writes nothing.
+TEST_F(Drawing, ScreenshotFormatFollowsTheName) {
+    target->SetKeepLastFrame(true);
+    list.AddMesh(Quad(2.0f, Color::Red()), At3({0, 0, 0}), Color::White(), nullptr);
+    Render();
+    target->Present();
+    struct Case {
+        const char* name;
+        bool written;
+        std::vector<unsigned char> magic;
+    };
+    const Case cases[] = {
+        {"shot.png", true, {0x89, 'P', 'N', 'G'}},
+        {"shot.jpg", true, {0xFF, 0xD8, 0xFF}},
+        {"shot.JPEG", true, {0xFF, 0xD8, 0xFF}},
+        {"shot.gif", false, {}},
+        {"shot", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = std::filesystem::temp_directory_path() / c.name;
+        std::filesystem::remove(path);
+        EXPECT_EQ(RenderTarget::IsScreenshotName(path.string()), c.written);
+        engine::LogCapture log;
+        EXPECT_EQ(target->WriteScreenshot(path.string()), c.written);
+        EXPECT_EQ(std::filesystem::exists(path), c.written);
+        if (c.written) {
+            std::ifstream in(path, std::ios::binary);
+            std::vector<unsigned char> head(c.magic.size());
+            in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+            EXPECT_EQ(head, c.magic);
+            int w = 0, h = 0, n = 0;
+            unsigned char* img = stbi_load(path.string().c_str(), &w, &h, &n, 3);
+            ASSERT_NE(img, nullptr);
+            EXPECT_EQ(w, 540);
+            stbi_image_free(img);
+        } else {
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        }
+        std::filesystem::remove(path);
+    }
+}

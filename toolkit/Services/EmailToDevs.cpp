@@ -34,7 +34,7 @@ EmailTask SendUnder(const std::string& subject, const std::string& body) {
     if (s.SMTPSenderGmailPass.empty()) missing += " SMTPSenderGmailPass";
     if (s.SMTPServer.empty()) missing += " SMTPServer";
     if (!missing.empty()) {
-        engine::Log::Error("E-mail to the developers is not set up; missing:{0}", missing);
+        engine::Log::DevError("E-mail to the developers is not set up; missing:{0}", missing);
         return EmailTask::Finished(Email::kSendFailed);
     }
     return Email::SendFromGoogleSMTPServer(s.EmailReceiver, subject, body, s.SMTPSenderGmail, s.SMTPSenderGmailPass);

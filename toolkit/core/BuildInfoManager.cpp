@@ -63,7 +63,7 @@ std::string BuildInfoManager::Apply(BuildInfo& info, const std::optional<std::st
     if (dictOut) *dictOut = std::move(dict);
     std::string text = info.ToString();
     if (BuildModeSettings::release() && !info.readyToRelease)
-        engine::Log::Error("Release check errors exist:\n" + BuildModeSettings::instance().releaseErrors);
+        engine::Log::DevError("Release check errors exist:\n" + BuildModeSettings::instance().releaseErrors);
     return text;
 }
 

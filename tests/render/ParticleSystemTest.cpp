@@ -5,6 +5,7 @@
 #include "platform/base/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
@@ -555,6 +556,38 @@ TEST_F(Particles, FrameShowsParticlesWhereTheyLive) {
     EXPECT_EQ(AtWorld(2.0f, 0.0f), kWhite);
     EXPECT_EQ(AtWorld(0.0f, -2.0f), kWhite);
     EXPECT_EQ(quads.bounds().size(), glm::vec3(0.0f));
+}
+
+TEST_F(Particles, CoinBurstFrame) {
+    // A burst of the shipped coin sprite held back by the velocity limit over a glow of soft
+    // circles, as a money effect draws it. Each coin's quad shows coin gold.
+    const auto coinPath = engine::Resources::PathOf("sprites/Coin", ".png");
+    const auto glowPath = engine::Resources::PathOf("sprites/SoftCircle", ".png");
+    ASSERT_TRUE(coinPath && glowPath);
+    ParticleSystem& glow = Burst(40, "Glow");
+    glow.texture = Texture::Load(glowPath->string());
+    glow.main.startSize = {0.6f, 1.2f};
+    glow.main.startSpeed = {0.5f, 2.0f};
+    glow.main.startColor = Color(1.0f, 0.9f, 0.4f, 0.8f);
+    glow.shape = {ParticleShapeType::Circle, 0.3f, 0.0f};
+    glow.gameObject().transform().SetPosition({0.0f, 0.0f, 0.5f});
+    ParticleSystem& coins = Burst(15, "Coins");
+    coins.texture = Texture::Load(coinPath->string());
+    coins.main.startSize = {0.6f, 0.6f};
+    coins.main.startSpeed = {6.0f, 9.0f};
+    coins.shape = {ParticleShapeType::Circle, 0.2f, 0.0f};
+    coins.velocityLimit = {true, 2.0f, 0.08f};
+    ASSERT_TRUE(glow.texture && coins.texture);
+    target->SetKeepLastFrame(true);
+    Steps(30);
+    ASSERT_EQ(coins.particleCount(), 15);
+    for (const Particle& p : coins.particles()) {
+        EXPECT_LE(glm::length(p.velocity), 2.0f + 7.0f * std::pow(0.92f, 30.0f) + 1e-3f) << "excess kept: 0.92 per frame";
+        const Rgb c = AtWorld(p.position.x, p.position.y);
+        EXPECT_GT(c[0], 200) << "gold at the coin's centre";
+        EXPECT_LT(c[2], 120);
+    }
+    EXPECT_TRUE(target->WriteScreenshot((std::filesystem::path(KT_TEST_BINARY_DIR) / "particles_coins.png").string()));
 }
 
 }  // namespace

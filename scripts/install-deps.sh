@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev libboost1.81-dev libfmt-dev
   libcurl4-openssl-dev libimgui-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core python3-aiosmtpd openssl
+  fonts-dejavu-core fonts-quicksand python3-aiosmtpd openssl
 )
 missing=()
 for p in "${packages[@]}"; do

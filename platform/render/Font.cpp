@@ -4,13 +4,22 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 namespace render {
 
 namespace {
+constexpr const char* kTitleFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+
 std::string& DefaultPathStorage() {
     static std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return path;
+}
+
+std::string& TitlePathStorage() {
+    static std::string path = kTitleFont;
     return path;
 }
 
@@ -25,6 +34,27 @@ constexpr std::size_t kCacheLimit = 256;
 const std::string& Font::DefaultPath() { return DefaultPathStorage(); }
 void Font::SetDefaultPath(std::string path) { DefaultPathStorage() = std::move(path); }
 
+const std::string& Font::TitlePath() { return TitlePathStorage(); }
+void Font::SetTitlePath(std::string path) { TitlePathStorage() = path.empty() ? kTitleFont : std::move(path); }
+
+std::string Font::PathFor(FontRole role) {
+    if (role == FontRole::Text) return DefaultPath();
+    const std::string& title = TitlePath();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(title, ec)) return title;
+    if (FirstReport("title:" + title))
+        engine::Log::Error("title font \"{0}\" not found (package fonts-quicksand); using \"{1}\"", title,
+                           DefaultPath());
+    return DefaultPath();
+}
+
+std::shared_ptr<Font> Font::Load(FontRole role, int pixelSize) {
+    const std::string path = PathFor(role);
+    std::shared_ptr<Font> font = Load(path, pixelSize);
+    if (!font && role == FontRole::Title && path != DefaultPath()) font = Load(DefaultPath(), pixelSize);
+    return font;
+}
+
 std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (FirstReport("TTF_Init")) engine::Log::Error("text rendering could not start: {0}", TTF_GetError());
@@ -36,7 +66,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
         if (FirstReport(path)) engine::Log::Error("font \"{0}\" could not be loaded: {1}", path, TTF_GetError());
         return nullptr;
     }
-    return std::shared_ptr<Font>(new Font(f, pixelSize));
+    return std::shared_ptr<Font>(new Font(f, pixelSize, path));
 }
 
 Font::~Font() {

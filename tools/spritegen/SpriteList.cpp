@@ -1,0 +1,147 @@
+#include "tools/spritegen/SpriteList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace spritegen {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+// Signed distances in pixels (negative inside).
+float Circle(float x, float y, float cx, float cy, float radius) { return std::hypot(x - cx, y - cy) - radius; }
+
+float RoundRect(float x, float y, float x0, float y0, float x1, float y1, float radius) {
+    const float qx = std::fabs(x - 0.5f * (x0 + x1)) - (0.5f * (x1 - x0) - radius);
+    const float qy = std::fabs(y - 0.5f * (y0 + y1)) - (0.5f * (y1 - y0) - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// A stroke of half-width `half` from (ax, ay) to (bx, by) with round ends.
+float Capsule(float x, float y, float ax, float ay, float bx, float by, float half) {
+    const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+    const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(px - dx * t, py - dy * t) - half;
+}
+
+struct Point {
+    float x, y;
+};
+
+// Distance to a closed polygon, negative inside (even-odd rule).
+float Polygon(float x, float y, const std::vector<Point>& pts) {
+    float best = 1e30f;
+    bool inside = false;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Point a = pts[j], b = pts[i];
+        const float ex = b.x - a.x, ey = b.y - a.y, wx = x - a.x, wy = y - a.y;
+        const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+        best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
+        if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) / (b.y - a.y) * ex) inside = !inside;
+    }
+    return inside ? -best : best;
+}
+
+// A five-pointed star with one point straight up.
+std::vector<Point> Star(float cx, float cy, float outer, float inner) {
+    std::vector<Point> pts;
+    for (int k = 0; k < 10; ++k) {
+        const float r = (k % 2 == 0) ? outer : inner;
+        const float angle = -kPi / 2.0f + static_cast<float>(k) * kPi / 5.0f;
+        pts.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
+    }
+    return pts;
+}
+
+const Rgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Rgba kGoldDark{0.86f, 0.55f, 0.07f, 1.0f};
+const Rgba kGold{1.0f, 0.80f, 0.20f, 1.0f};
+const Rgba kGoldMid{0.93f, 0.64f, 0.11f, 1.0f};
+
+void Panel(SpriteCanvas& c) {
+    c.Fill([](float x, float y) { return RoundRect(x, y, 1, 1, 127, 127, 32); }, kWhite);
+}
+
+void Button(SpriteCanvas& c) {
+    // A white face over a grey lip along the bottom, so a tinted button keeps a darker edge.
+    c.Fill([](float x, float y) { return RoundRect(x, y, 1, 1, 159, 111, 40); }, {0.72f, 0.72f, 0.72f, 1.0f});
+    c.Fill([](float x, float y) { return RoundRect(x, y, 1, 1, 159, 103, 40); }, kWhite);
+}
+
+void Badge(SpriteCanvas& c) {
+    c.Fill([](float x, float y) { return Circle(x, y, 64, 64, 63); }, kWhite);
+}
+
+void Coin(SpriteCanvas& c) {
+    c.Fill([](float x, float y) { return Circle(x, y, 64, 64, 62); }, kGoldDark);
+    c.Fill([](float x, float y) { return Circle(x, y, 64, 64, 54); }, kGold);
+    c.Fill([](float x, float y) { return std::fabs(Circle(x, y, 64, 64, 44)) - 2.5f; }, kGoldMid);
+    const std::vector<Point> star = Star(64, 66, 24, 11);
+    c.Fill([&](float x, float y) { return Polygon(x, y, star) - 1.5f; }, kGoldMid);
+    // A soft highlight on the upper left of the face.
+    c.Shade(
+        [](float x, float y) {
+            const float face = std::clamp(0.5f - Circle(x, y, 64, 64, 54), 0.0f, 1.0f);
+            const float ex = (x - 46) / 26, ey = (y - 38) / 15;
+            const float r2 = ex * ex + ey * ey;
+            return r2 < 1.0f ? face * 0.45f * (1.0f - r2) * (1.0f - r2) : 0.0f;
+        },
+        kWhite);
+}
+
+void StarSprite(SpriteCanvas& c) {
+    // Rounded points: the polygon's distance minus a radius; a darker rim 4 pixels wide.
+    const std::vector<Point> star = Star(64, 69, 56, 28);
+    c.Fill([&](float x, float y) { return Polygon(x, y, star) - 4.0f; }, kGoldDark);
+    c.Fill([&](float x, float y) { return Polygon(x, y, star) + 0.5f; }, kGold);
+}
+
+void Check(SpriteCanvas& c) {
+    c.Fill(
+        [](float x, float y) {
+            return std::min(Capsule(x, y, 22, 50, 40, 68, 8), Capsule(x, y, 40, 68, 74, 30, 8));
+        },
+        kWhite);
+}
+
+void Close(SpriteCanvas& c) {
+    c.Fill(
+        [](float x, float y) {
+            return std::min(Capsule(x, y, 28, 28, 68, 68, 8), Capsule(x, y, 68, 28, 28, 68, 8));
+        },
+        kWhite);
+}
+
+void SoftCircle(SpriteCanvas& c) {
+    c.Shade(
+        [](float x, float y) {
+            const float t = std::hypot(x - 32, y - 32) / 31.5f;
+            return t < 1.0f ? (1.0f - t * t) * (1.0f - t * t) : 0.0f;
+        },
+        kWhite);
+}
+
+}  // namespace
+
+const std::vector<SpriteSpec>& AllSprites() {
+    static const std::vector<SpriteSpec> sprites = {
+        {"Panel", 128, 128, {40, 40, 40, 40}, "white rounded rectangle (corner radius 32) for windows and cells",
+         Panel, kWhite},
+        {"Button", 160, 112, {44, 44, 44, 52}, "white rounded button (radius 40) over an 8 px grey lip", Button,
+         kWhite},
+        {"Badge", 128, 128, {0, 0, 0, 0}, "white disc for round icons and badges", Badge, kWhite},
+        {"Coin", 128, 128, {0, 0, 0, 0}, "gold coin with a rim, an inner ring, a star and a highlight", Coin,
+         kGoldDark},
+        {"Star", 128, 128, {0, 0, 0, 0}, "gold five-pointed star with rounded points and a darker rim", StarSprite,
+         kGoldDark},
+        {"Check", 96, 96, {0, 0, 0, 0}, "white check mark, 16 px round-capped strokes", Check, kWhite},
+        {"Close", 96, 96, {0, 0, 0, 0}, "white cross, 16 px round-capped strokes", Close, kWhite},
+        {"SoftCircle", 64, 64, {0, 0, 0, 0}, "white disc fading smoothly to transparent, for particles", SoftCircle,
+         kWhite},
+    };
+    return sprites;
+}
+
+}  // namespace spritegen

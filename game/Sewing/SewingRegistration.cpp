@@ -18,7 +18,7 @@
 #include "game/Sewing/SewingToy.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RegisterRenderComponents.h"
+#include "platform/render/Particles/RegisterParticleComponents.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Sewing {
@@ -27,7 +27,7 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     Line::RegisterLineTypes(registry);
     if (engine::ComponentTypes::Find("Sewing.SewingHole")) return;
     // Cameras and renderers too, so copies of level objects keep their looks.
-    render::RegisterRenderComponents(registry);
+    render::RegisterParticleComponents(registry);
     registry.Enum<UndoType>("Sewing.UndoType");
     if (!registry.Find("tween.Ease")) registry.Enum<tween::Ease>("tween.Ease");
     registry.Struct<ShapePiece>("Sewing.ShapePiece");

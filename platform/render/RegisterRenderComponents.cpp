@@ -5,7 +5,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <charconv>
@@ -81,22 +80,12 @@ void RegisterRenderComponents(reflect::Registry& reg) {
     reg.Struct<AnimationClip>("render.AnimationClip");
     reg.Enum<CameraClearFlags>("render.CameraClearFlags");
     reg.Enum<LineTextureMode>("render.LineTextureMode");
-    reg.Struct<ParticleRange>("render.ParticleRange");
-    reg.Struct<ParticleBurst>("render.ParticleBurst");
-    reg.Struct<ParticleMainModule>("render.ParticleMainModule");
-    reg.Struct<ParticleEmissionModule>("render.ParticleEmissionModule");
-    reg.Struct<ParticleShapeModule>("render.ParticleShapeModule");
-    reg.Struct<ParticleVelocityLimitModule>("render.ParticleVelocityLimitModule");
-    reg.Enum<ParticleStopAction>("render.ParticleStopAction");
-    reg.Enum<ParticleShapeType>("render.ParticleShapeType");
-    reg.Enum<ParticleRenderMode>("render.ParticleRenderMode");
 
     reg.Class<Renderer>("render.Renderer");
     engine::RegisterComponent<Camera>(reg, "render.Camera");
     engine::RegisterComponent<MeshRenderer>(reg, "render.MeshRenderer").Base<Renderer>();
     engine::RegisterComponent<LineRenderer>(reg, "render.LineRenderer").Base<Renderer>();
     engine::RegisterComponent<SpriteRenderer>(reg, "render.SpriteRenderer").Base<Renderer>();
-    engine::RegisterComponent<ParticleSystem>(reg, "render.ParticleSystem").Base<Renderer>();
     engine::RegisterComponent<Animator>(reg, "render.Animator");
 }
 

@@ -24,8 +24,8 @@
 // in its local x/y plane (quads facing a camera that looks along the object's z axis), tinted
 // by `color`. All particles go to the draw list as one mesh; its buffers are reused from frame
 // to frame, so a steady system allocates nothing.
-#include "platform/render/Particle.h"
-#include "platform/render/ParticleModules.h"
+#include "platform/render/Particles/Particle.h"
+#include "platform/render/Particles/ParticleModules.h"
 #include "platform/render/Renderer.h"
 
 #include <memory>

@@ -9,8 +9,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RegisterRenderComponents.h"
+#include "platform/render/Particles/ParticleSystem.h"
+#include "platform/render/Particles/RegisterParticleComponents.h"
 #include "platform/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
@@ -447,7 +447,7 @@ TEST_F(Particles, ShapesAimParticles) {
 
 TEST_F(Particles, TemplatesAndCopiesCarryTheSettings) {
     reflect::Registry registry;
-    RegisterRenderComponents(registry);
+    RegisterParticleComponents(registry);
     engine::LogCapture log;
     SceneObject* o = engine::Instantiate(engine::Template(engine::Json::parse(R"({"name": "Coins", "components": [
         {"type": "render.ParticleSystem", "fields": {

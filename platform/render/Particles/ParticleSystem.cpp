@@ -1,4 +1,4 @@
-#include "platform/render/ParticleSystem.h"
+#include "platform/render/Particles/ParticleSystem.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

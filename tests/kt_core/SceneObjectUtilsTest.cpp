@@ -76,6 +76,27 @@ TEST_F(SceneObjectUtilsTest, ChildLookupAndFullName) {
     EXPECT_EQ(order, (std::vector<std::string>{"Shop", "Panel", "Price", "Price"}));
 }
 
+TEST_F(SceneObjectUtilsTest, SetLayerRecursivelyReachesEveryDescendantOnly) {
+    SceneObject& shop = SceneObject::Create("Shop");
+    SceneObject& panel = SceneObject::Create("Panel", &shop.transform());
+    SceneObject& price = SceneObject::Create("Price", &panel.transform());
+    SceneObject& hidden = SceneObject::Create("Hidden", &shop.transform());
+    hidden.SetActive(false);
+    SceneObject& other = SceneObject::Create("Other");
+    Utils::SetLayerRecursively(panel, 5);
+    EXPECT_EQ(shop.layer(), 0);
+    EXPECT_EQ(panel.layer(), 5);
+    EXPECT_EQ(price.layer(), 5);
+    Utils::SetLayerRecursively(shop, 31);
+    for (SceneObject* o : {&shop, &panel, &price, &hidden}) EXPECT_EQ(o->layer(), 31) << o->name();
+    EXPECT_EQ(other.layer(), 0);
+
+    engine::LogCapture log;
+    Utils::SetLayerRecursively(shop, 32);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);  // once, not per object
+    for (SceneObject* o : {&shop, &panel, &price, &hidden}) EXPECT_EQ(o->layer(), 31) << o->name();
+}
+
 TEST_F(SceneObjectUtilsTest, IterateOpenedSceneWalksTheActiveSceneInPreOrder) {
     SceneObject& shop = SceneObject::Create("Shop");
     SceneObject& panel = SceneObject::Create("Panel", &shop.transform());

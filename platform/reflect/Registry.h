@@ -13,6 +13,11 @@
 //       reg.Class<PlayerMoneyController>("KestruneTools.ECSGame.Player.Money.PlayerMoneyController")
 //           .Base<Controller>()
 //           .Marker(ecs::UpdateAfter::Of<PlayerController>());
+//       reg.Class<Shop>("Game.Shop")
+//           .Constructor<std::string, int>()                  // creation from arguments
+//           .StaticField("opened", &Shop::opened)             // static members by name
+//           .Property("level", &Shop::level, &Shop::SetLevel) // accessor pairs
+//           .PropertyMarker("level", Editable{});
 //   }
 //
 // A type's description (fields, enum values, bases, markers, methods) belongs to the C++ type

@@ -84,6 +84,13 @@ private:
             if (key == "active") {
                 if (!value.is_boolean()) Fail(where, "\"active\" must be true or false");
                 else if (tops_.back() != &o.transform()) o.SetActive(value.get<bool>());
+            } else if (key == "layer") {
+                const std::int64_t layer = IndexOf(value);  // -1 for anything but a whole number >= 0
+                if (layer < 0 || layer >= SceneObject::kLayerCount)
+                    Fail(where, "\"layer\" must be a whole number from 0 to " +
+                                    std::to_string(SceneObject::kLayerCount - 1) + ", found " + value.dump());
+                else
+                    o.SetLayer(static_cast<int>(layer));
             } else if (key == "transform") {
                 ReadTransform(o.transform(), value, where);
             } else {

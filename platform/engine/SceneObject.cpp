@@ -1,5 +1,6 @@
 #include "platform/engine/SceneObject.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -33,6 +34,14 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     Lifecycle::RefreshHierarchy(*this);
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        Log::Error("object '{0}': layer {1} is outside 0..{2}, left at {3}", name_, layer, kLayerCount - 1, layer_);
+        return;
+    }
+    layer_ = layer;
 }
 
 Component* SceneObject::GetComponentAt(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
-// A named object in a scene: an active flag, a Transform (always its first component) and
-// components in the order they were added. Objects are owned by their scene (or by the
+// A named object in a scene: an active flag, a layer, a Transform (always its first component)
+// and components in the order they were added. The layer (0 to 31, 0 for a new object) says
+// which cameras draw the object's renderers: those whose culling mask holds the layer. Objects are owned by their scene (or by the
 // kept-objects area after DontDestroyOnLoad); code keeps engine::Ref handles to them.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -39,6 +40,11 @@ public:
     void SetActive(bool active);
 
     Scene* scene() const { return scene_; }
+
+    static constexpr int kLayerCount = 32;
+    int layer() const { return layer_; }
+    // A layer outside 0..31 is logged as an error and the layer stays as it was.
+    void SetLayer(int layer);
 
     // Constructs T(args...) and attaches it; Awake/OnEnable run inside this call when the
     // object is active in the hierarchy.
@@ -79,6 +85,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    int layer_ = 0;
     bool destroying_ = false;  // destruction callbacks are running
 };
 

@@ -69,6 +69,7 @@ private:
         Json j = Json::object();
         j["name"] = o.name();
         if (!o.activeSelf()) j["active"] = false;
+        if (o.layer() != 0) j["layer"] = o.layer();
         const Transform& t = o.transform();
         Json tr = Json::object();
         if (t.localPosition() != glm::vec3(0.0f))

@@ -1,6 +1,8 @@
 #pragma once
 // One instance field of a registered record or class: its name, declared type and access to
 // it on an object.
+#include "platform/reflect/Access.h"
+
 #include <any>
 #include <string>
 #include <vector>
@@ -9,8 +11,6 @@ namespace reflect {
 
 class TypeInfo;
 class Value;
-
-enum class Access { Public, Protected, Private };
 
 class Field {
 public:

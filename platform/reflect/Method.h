@@ -4,6 +4,11 @@
 // std::reference_wrapper<P>; a pointer parameter takes the pointer (or nullptr). A result is
 // returned by value in the std::any (a reference result as a pointer); void gives an empty
 // std::any. Arguments that do not fit raise reflect::Error.
+//
+// A method knows its parameter types (each without reference and const), its access as the
+// registration states it (public unless told), and, for an instantiation of a generic method
+// (a function template registered once per type argument), that type argument.
+#include "platform/reflect/Access.h"
 #include "platform/reflect/Error.h"
 
 #include <any>
@@ -16,23 +21,41 @@
 
 namespace reflect {
 
+class TypeInfo;
+template <class T>
+const TypeInfo& TypeOf();
+
 using Args = std::vector<std::any>;
 
 class Method {
 public:
     using Invoker = std::function<std::any(void* self, Args& args)>;
 
-    Method(std::string name, bool isStatic, std::size_t paramCount, Invoker invoke)
-        : name_(std::move(name)), static_(isStatic), paramCount_(paramCount), invoke_(std::move(invoke)) {}
+    Method(std::string name, bool isStatic, std::vector<const TypeInfo*> paramTypes, Invoker invoke)
+        : name_(std::move(name)), static_(isStatic), paramTypes_(std::move(paramTypes)), invoke_(std::move(invoke)) {}
 
     const std::string& Name() const { return name_; }
     bool IsStatic() const { return static_; }
-    std::size_t ParamCount() const { return paramCount_; }
+    std::size_t ParamCount() const { return paramTypes_.size(); }
+    const std::vector<const TypeInfo*>& ParamTypes() const { return paramTypes_; }
+    Access Visibility() const { return access_; }
+    // The type argument of a generic method's instantiation; null for an ordinary method.
+    const TypeInfo* GenericArgument() const { return genericArgument_; }
+    bool IsGenericInstance() const { return genericArgument_ != nullptr; }
+
+    Method& SetVisibility(Access access) {
+        access_ = access;
+        return *this;
+    }
+    Method& SetGenericArgument(const TypeInfo* argument) {
+        genericArgument_ = argument;
+        return *this;
+    }
 
     // `self` is the object as the declaring class (ignored for a static method).
     std::any Invoke(void* self, Args& args) const {
-        if (args.size() != paramCount_)
-            throw Error("method " + name_ + " takes " + std::to_string(paramCount_) + " arguments, given " +
+        if (args.size() != paramTypes_.size())
+            throw Error("method " + name_ + " takes " + std::to_string(paramTypes_.size()) + " arguments, given " +
                         std::to_string(args.size()));
         return invoke_(self, args);
     }
@@ -40,7 +63,9 @@ public:
 private:
     std::string name_;
     bool static_;
-    std::size_t paramCount_;
+    std::vector<const TypeInfo*> paramTypes_;
+    Access access_ = Access::Public;
+    const TypeInfo* genericArgument_ = nullptr;
     Invoker invoke_;
 };
 
@@ -58,6 +83,24 @@ decltype(auto) ArgCast(std::any& a, const std::string& method, std::size_t index
         if (auto* r = std::any_cast<std::reference_wrapper<D>>(&a)) return static_cast<D&>(r->get());
     }
     throw Error("argument " + std::to_string(index) + " of method " + method + " has the wrong type");
+}
+
+// Whether ArgCast<P> would accept the argument.
+template <class P>
+bool ArgFits(const std::any& a) {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_pointer_v<D>) {
+        return std::any_cast<D>(&a) || std::any_cast<std::nullptr_t>(&a);
+    } else {
+        if (std::any_cast<D>(&a)) return true;
+        if (D* const* p = std::any_cast<D*>(&a)) return *p != nullptr;
+        return std::any_cast<std::reference_wrapper<D>>(&a) != nullptr;
+    }
+}
+
+template <class... A>
+std::vector<const TypeInfo*> ParamTypesOf() {
+    return {&TypeOf<std::remove_cvref_t<A>>()...};
 }
 
 template <class R, class Call>
@@ -96,7 +139,7 @@ template <class Self, class C, class R, class... A>
 Method MakeMethod(std::string name, R (C::*f)(A...)) {
     static_assert(std::is_base_of_v<C, Self>, "the method must belong to the class or a base");
     std::string n = name;
-    return Method(std::move(name), false, sizeof...(A), [f, n](void* self, Args& args) {
+    return Method(std::move(name), false, detail::ParamTypesOf<A...>(), [f, n](void* self, Args& args) {
         C* obj = static_cast<Self*>(self);
         return detail::CallMember(f, obj, args, n, std::index_sequence_for<A...>{});
     });
@@ -106,7 +149,7 @@ template <class Self, class C, class R, class... A>
 Method MakeMethod(std::string name, R (C::*f)(A...) const) {
     static_assert(std::is_base_of_v<C, Self>, "the method must belong to the class or a base");
     std::string n = name;
-    return Method(std::move(name), false, sizeof...(A), [f, n](void* self, Args& args) {
+    return Method(std::move(name), false, detail::ParamTypesOf<A...>(), [f, n](void* self, Args& args) {
         const C* obj = static_cast<Self*>(self);
         return detail::CallConstMember(f, obj, args, n, std::index_sequence_for<A...>{});
     });
@@ -116,7 +159,7 @@ Method MakeMethod(std::string name, R (C::*f)(A...) const) {
 template <class R, class... A>
 Method MakeStaticMethod(std::string name, std::function<R(A...)> f) {
     std::string n = name;
-    return Method(std::move(name), true, sizeof...(A), [f = std::move(f), n](void*, Args& args) {
+    return Method(std::move(name), true, detail::ParamTypesOf<A...>(), [f = std::move(f), n](void*, Args& args) {
         return detail::CallFree(f, args, n, std::index_sequence_for<A...>{});
     });
 }

@@ -13,6 +13,11 @@
 //       reg.Class<PlayerMoneyController>("KestruneTools.ECSGame.Player.Money.PlayerMoneyController")
 //           .Base<Controller>()
 //           .Marker(ecs::UpdateAfter::Of<PlayerController>());
+//       reg.Class<Shop>("Game.Shop")
+//           .Constructor<std::string, int>()                  // creation from arguments
+//           .StaticField("opened", &Shop::opened)             // static members by name
+//           .Property("level", &Shop::level, &Shop::SetLevel) // accessor pairs
+//           .PropertyMarker("level", Editable{});
 //   }
 //
 // A type's description (fields, enum values, bases, markers, methods) belongs to the C++ type
@@ -107,18 +112,36 @@ const std::vector<const TypeInfo*>& SavedPrimitiveTypes();
 // One of the eight by full name ("System.Int32"), null for any other name.
 const TypeInfo* FindSavedPrimitive(std::string_view fullName);
 
+// An instance of a type chosen at run time, owned by whoever holds it and destroyed through
+// its TypeInfo.
+struct InstanceDeleter {
+    const TypeInfo* type = nullptr;
+    void operator()(void* object) const {
+        if (type) type->Destroy(object);
+    }
+};
+using Instance = std::unique_ptr<void, InstanceDeleter>;
+
+// A new instance of `type` built from `args` (TypeInfo::CreateRaw). Throws reflect::Error
+// when the type cannot be created or no registered constructor takes the arguments.
+inline Instance CreateInstance(const TypeInfo& type, Args args) {
+    void* raw = type.CreateRaw(args);
+    return Instance(raw, InstanceDeleter{&type});
+}
+
 // A new instance of `type` seen as a T (T is `type` itself or one of its C++ bases with a
-// virtual destructor). Throws reflect::Error when the type cannot be created or is no T.
+// virtual destructor), the default one or one built from `args` by a registered
+// constructor. Throws reflect::Error when the type cannot be created, no constructor takes
+// the arguments, or the instance is no T.
 template <class T>
-std::unique_ptr<T> CreateInstance(const TypeInfo& type) {
+std::unique_ptr<T> CreateInstance(const TypeInfo& type, Args args = {}) {
     const TypeInfo& target = TypeOf<T>();
-    if (!type.CanCreateInstance()) throw Error("cannot create an instance of " + type.FullName());
     if constexpr (!std::has_virtual_destructor_v<T>) {
         if (&type != &target)
             throw Error("cannot create " + type.FullName() + " as " + target.FullName() +
                         ": no virtual destructor");
     }
-    void* raw = type.CreateRaw();
+    void* raw = type.CreateRaw(args);
     void* cast = type.CastTo(raw, target);
     if (!cast) {
         type.Destroy(raw);

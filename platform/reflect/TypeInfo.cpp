@@ -73,17 +73,61 @@ void* TypeInfo::CastTo(void* object, const TypeInfo& target) const {
     return nullptr;
 }
 
-const Field* TypeInfo::FindField(std::string_view name, void** object) const {
-    for (const auto& f : fields_)
-        if (f.Name() == name) return &f;
-    for (const auto& b : bases_) {
+namespace {
+
+Access VisibilityOf(const Field& f) { return f.Visibility(); }
+// A property counts as private only when every accessor it has is.
+Access VisibilityOf(const Property& p) {
+    if (p.IsPublic()) return Access::Public;
+    if (p.CanRead() && p.GetterVisibility() == Access::Protected) return Access::Protected;
+    if (p.CanWrite() && p.SetterVisibility() == Access::Protected) return Access::Protected;
+    return Access::Private;
+}
+
+// The member of that name on `type`, else on its base classes (nearest first), moving
+// `object` to the declaring class. `members` gives a type's own list; `accept` filters.
+template <class M, class Members, class Accept>
+const M* FindOnObject(const TypeInfo& type, std::string_view name, void** object, bool privateOfBases, bool own,
+                      const Members& members, const Accept& accept) {
+    for (const auto& m : members(type))
+        if (m.Name() == name && accept(m) && (own || privateOfBases || VisibilityOf(m) != Access::Private)) return &m;
+    for (const auto& b : type.Bases()) {
         if (b.isInterface || !b.upcast) continue;
         void* moved = object && *object ? b.upcast(*object) : nullptr;
-        if (const Field* f = b.type->FindField(name, object ? &moved : nullptr)) {
+        if (const M* m = FindOnObject<M>(*b.type, name, object ? &moved : nullptr, privateOfBases, false, members, accept)) {
             if (object) *object = moved;
-            return f;
+            return m;
         }
     }
+    return nullptr;
+}
+
+}  // namespace
+
+const Field* TypeInfo::FindField(std::string_view name, void** object, bool privateOfBases) const {
+    return FindOnObject<Field>(
+        *this, name, object, privateOfBases, true,
+        [](const TypeInfo& t) -> const std::vector<Field>& { return t.Fields(); }, [](const Field&) { return true; });
+}
+
+const Property* TypeInfo::FindProperty(std::string_view name, void** object, bool privateOfBases) const {
+    return FindOnObject<Property>(
+        *this, name, object, privateOfBases, true,
+        [](const TypeInfo& t) -> const std::vector<Property>& { return t.Properties(); },
+        [](const Property& p) { return !p.IsStatic(); });
+}
+
+const StaticField* TypeInfo::FindStaticField(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->BaseType())
+        for (const auto& f : t->staticFields_)
+            if (f.Name() == name) return &f;
+    return nullptr;
+}
+
+const Property* TypeInfo::FindStaticProperty(std::string_view name) const {
+    for (const TypeInfo* t = this; t; t = t->BaseType())
+        for (const auto& p : t->properties_)
+            if (p.IsStatic() && p.Name() == name) return &p;
     return nullptr;
 }
 
@@ -123,13 +167,14 @@ bool TypeInfo::TryParseEnumOrNumber(std::string_view text, std::int64_t& value) 
     return true;
 }
 
-const Method* TypeInfo::FindMethodWithPath(std::string_view name, bool isStatic, void*& object) const {
+const Method* TypeInfo::FindMethodWithPath(const std::function<bool(const Method&)>& match, bool isStatic,
+                                           void*& object) const {
     for (const auto& m : methods_)
-        if (m.IsStatic() == isStatic && m.Name() == name) return &m;
+        if (m.IsStatic() == isStatic && match(m)) return &m;
     for (const auto& b : bases_) {
         if (!isStatic && !b.upcast) continue;
         void* moved = (!isStatic && object) ? b.upcast(object) : nullptr;
-        if (const Method* m = b.type->FindMethodWithPath(name, isStatic, moved)) {
+        if (const Method* m = b.type->FindMethodWithPath(match, isStatic, moved)) {
             object = moved;
             return m;
         }
@@ -137,14 +182,28 @@ const Method* TypeInfo::FindMethodWithPath(std::string_view name, bool isStatic,
     return nullptr;
 }
 
+const Method* TypeInfo::FindMethodIf(const std::function<bool(const Method&)>& match, bool isStatic,
+                                     void** object) const {
+    void* self = object ? *object : nullptr;
+    const Method* m = FindMethodWithPath(match, isStatic, self);
+    if (m && object) *object = self;
+    return m;
+}
+
+namespace {
+std::function<bool(const Method&)> Named(std::string_view name) {
+    return [name](const Method& m) { return !m.IsGenericInstance() && m.Name() == name; };
+}
+}  // namespace
+
 const Method* TypeInfo::FindMethod(std::string_view name, bool isStatic) const {
     void* none = nullptr;
-    return FindMethodWithPath(name, isStatic, none);
+    return FindMethodWithPath(Named(name), isStatic, none);
 }
 
 std::any TypeInfo::CallMethod(void* object, std::string_view name, Args& args) const {
     void* self = object;
-    if (const Method* m = FindMethodWithPath(name, false, self)) return m->Invoke(self, args);
+    if (const Method* m = FindMethodWithPath(Named(name), false, self)) return m->Invoke(self, args);
     if (const Method* m = FindMethod(name, true)) return m->Invoke(nullptr, args);
     throw Error("method " + std::string(name) + " not found in " + Name());
 }
@@ -157,6 +216,16 @@ std::any TypeInfo::CallStaticMethod(std::string_view name, Args& args) const {
 void* TypeInfo::CreateRaw() const {
     if (!CanCreateInstance()) throw Error("cannot create an instance of " + FullName());
     return ops_.create();
+}
+
+void* TypeInfo::CreateRaw(Args& args) const {
+    if (abstract_ || kind_ == TypeKind::Interface || genericDefinition_)
+        throw Error("cannot create an instance of " + FullName());
+    for (const auto& c : constructors_)
+        if (c.Accepts(args)) return c.Invoke(args);
+    if (args.empty()) return CreateRaw();
+    throw Error("no constructor of " + FullName() + " takes the " + std::to_string(args.size()) +
+                " arguments given");
 }
 
 void TypeInfo::Destroy(void* object) const {

@@ -2,9 +2,13 @@
 // The description of one C++ type known to the registry. Every C++ type T has exactly one
 // TypeInfo (reflect::TypeOf<T>()), created on first use with what the compiler knows (kind,
 // construction, copy, fields and enum values described with Boost.Describe); registration
-// (reflect::Registry) adds the full name, bases, interfaces, markers and methods.
+// (reflect::Registry) adds the full name, bases, interfaces, markers, methods, properties,
+// static fields and constructors.
+#include "platform/reflect/Constructor.h"
 #include "platform/reflect/Field.h"
 #include "platform/reflect/Method.h"
+#include "platform/reflect/Property.h"
+#include "platform/reflect/StaticField.h"
 
 #include <any>
 #include <cstddef>
@@ -115,7 +119,20 @@ public:
     const std::vector<Field>& Fields() const { return fields_; }
     // The field of that name on this type, else on its base classes (nearest first). When
     // `object` is given it is moved from this type to the class that declares the field.
-    const Field* FindField(std::string_view name, void** object = nullptr) const;
+    // Without `privateOfBases` the private fields of base classes are passed over.
+    const Field* FindField(std::string_view name, void** object = nullptr, bool privateOfBases = true) const;
+
+    // Static fields registered on this type, in registration order; the first of that name on
+    // this type, else on its base classes (nearest first), or null.
+    const std::vector<StaticField>& StaticFields() const { return staticFields_; }
+    const StaticField* FindStaticField(std::string_view name) const;
+
+    // Properties (instance and static) registered on this type, in registration order.
+    const std::vector<Property>& Properties() const { return properties_; }
+    // The instance property of that name, looked up as FindField looks up fields.
+    const Property* FindProperty(std::string_view name, void** object = nullptr, bool privateOfBases = true) const;
+    // The static property of that name on this type, else on its base classes.
+    const Property* FindStaticProperty(std::string_view name) const;
 
     // Enum values in ascending numeric order.
     const std::vector<EnumValue>& EnumValues() const { return enumValues_; }
@@ -140,8 +157,15 @@ public:
         return !GetAllMarkers<M>().empty();
     }
 
-    // Methods: looked up on this type, then on its bases (nearest first).
+    // Methods registered on this type, in registration order.
+    const std::vector<Method>& Methods() const { return methods_; }
+    // Methods: looked up on this type, then on its bases (nearest first). Instantiations of
+    // generic methods are only found by FindMethodIf.
     const Method* FindMethod(std::string_view name, bool isStatic) const;
+    // The first static (or instance) method, on this type and then on its bases, that `match`
+    // accepts. For an instance method `object` (when given) is moved to the declaring class.
+    const Method* FindMethodIf(const std::function<bool(const Method&)>& match, bool isStatic,
+                               void** object = nullptr) const;
     // Calls the instance method `name` on `object` (an object of this type); throws
     // reflect::Error when no such method exists.
     std::any CallMethod(void* object, std::string_view name, Args& args) const;
@@ -153,6 +177,11 @@ public:
     // A new default instance owned by the caller (destroy with Destroy); throws when the type
     // cannot be created.
     void* CreateRaw() const;
+    // A new instance built by the first registered constructor that accepts `args`; an empty
+    // list without such a constructor gives the default instance. Throws reflect::Error when
+    // the type cannot be created or no constructor fits.
+    void* CreateRaw(Args& args) const;
+    const std::vector<Constructor>& Constructors() const { return constructors_; }
     void Destroy(void* object) const;
 
 private:
@@ -170,7 +199,8 @@ private:
             if (const M* p = std::any_cast<M>(&m)) out.push_back(p);
         for (const auto& b : bases_) b.type->CollectMarkers<M>(out);
     }
-    const Method* FindMethodWithPath(std::string_view name, bool isStatic, void*& object) const;
+    const Method* FindMethodWithPath(const std::function<bool(const Method&)>& match, bool isStatic,
+                                     void*& object) const;
 
     std::string fullName_;
     bool registered_ = false;
@@ -190,6 +220,9 @@ private:
     std::int64_t enumMax_ = 0;
     std::vector<std::any> markers_;
     std::vector<Method> methods_;
+    std::vector<StaticField> staticFields_;
+    std::vector<Property> properties_;
+    std::vector<Constructor> constructors_;
     TypeOps ops_;
 };
 

@@ -15,7 +15,9 @@ Value Value::CopyOf(const TypeInfo& type, const void* source) {
 }
 
 Value::Value(const Value& other) : type_(other.type_) {
-    if (other.data_) data_ = type_->Ops().clone(other.data_);
+    if (!other.data_) return;
+    if (!type_->Ops().clone) throw Error("values of " + type_->FullName() + " cannot be copied");
+    data_ = type_->Ops().clone(other.data_);
 }
 
 Value& Value::operator=(const Value& other) {

@@ -1,6 +1,7 @@
 #pragma once
 // A value of a type chosen at run time: owns one heap instance described by a TypeInfo.
-// Copying a Value copies the instance; an empty Value stands for "none".
+// Copying a Value copies the instance (reflect::Error for a type that cannot be copied); an
+// empty Value stands for "none".
 #include "platform/reflect/Error.h"
 #include "platform/reflect/TypeOf.h"
 

@@ -52,6 +52,7 @@ CameraView Camera::View() const {
     v.position = transform().position();
     v.rotation = transform().rotation();
     v.viewport = pixelRect();
+    v.cullingMask = cullingMask;
     return v;
 }
 

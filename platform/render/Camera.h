@@ -3,7 +3,8 @@
 // object's position. Cameras draw in ascending `depth`; `main()` is the enabled camera with the
 // lowest depth (the first enabled one on equal depth). Its viewport is `rect` (normalised,
 // origin bottom-left) of the screen; screen points are pixels from the bottom-left, their z
-// the distance in front of the camera (see CameraView).
+// the distance in front of the camera (see CameraView). A camera draws the renderers of the
+// objects whose layer its `cullingMask` holds (bit k for layer k; every layer by default).
 #include "platform/engine/Component.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Color.h"
@@ -11,6 +12,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace render {
@@ -36,6 +38,7 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     float depth = 0.0f;
     NormalizedRect rect;
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
 
     static Camera* main();
     // Enabled cameras on active objects, by ascending depth (stable).
@@ -56,7 +59,7 @@ protected:
 
     BOOST_DESCRIBE_CLASS(Camera, (engine::Component),
                          (orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, backgroundColor,
-                          clearFlags, depth, rect),
+                          clearFlags, depth, rect, cullingMask),
                          (), ())
 };
 

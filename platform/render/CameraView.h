@@ -11,6 +11,8 @@
 // only when it hands vertices to SDL.
 #include "platform/render/Ray.h"
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -33,6 +35,10 @@ struct CameraView {
     glm::vec3 position{0.0f, 0.0f, -10.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     PixelRect viewport{0.0f, 0.0f, 540.0f, 960.0f};
+    // The layers whose objects it draws: bit k stands for layer k (all by default).
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
+
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0; }
 
     float Aspect() const;
     glm::vec3 Forward() const;

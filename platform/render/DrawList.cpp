@@ -4,6 +4,10 @@
 
 namespace render {
 
+void DrawList::AssignLayer(std::size_t first, int layer) {
+    for (std::size_t i = first; i < items_.size(); ++i) items_[i].layer = layer;
+}
+
 void DrawList::AddMesh(std::shared_ptr<const Mesh> mesh, const glm::mat4& model, const Color& tint,
                        std::shared_ptr<Texture> texture, int sortingOrder) {
     if (!mesh) return;

@@ -21,6 +21,9 @@ struct DrawItem {
     enum class Kind { Mesh, Line };
     Kind kind = Kind::Mesh;
     int sortingOrder = 0;
+    // The layer of the object that drew it: only cameras whose culling mask holds it paint
+    // it. -1 (items not drawn for an object, such as debug lines) is painted by every camera.
+    int layer = -1;
     // Mesh
     std::shared_ptr<const Mesh> mesh;
     glm::mat4 model{1.0f};
@@ -35,6 +38,10 @@ class DrawList {
 public:
     void Clear() { items_.clear(); }
     const std::vector<DrawItem>& items() const { return items_; }
+    std::size_t size() const { return items_.size(); }
+    // Puts every item from index `first` on (those added since the list had `first` items)
+    // on `layer`.
+    void AssignLayer(std::size_t first, int layer);
 
     void AddMesh(std::shared_ptr<const Mesh> mesh, const glm::mat4& model, const Color& tint,
                  std::shared_ptr<Texture> texture, int sortingOrder = 0);

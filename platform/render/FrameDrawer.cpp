@@ -181,6 +181,7 @@ void FrameDrawer::Draw(const DrawList& list, const CameraView& camera) {
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 proj = camera.ProjectionMatrix();
     for (const DrawItem& item : list.items()) {
+        if (item.layer >= 0 && !camera.DrawsLayer(item.layer)) continue;
         if (item.kind == DrawItem::Kind::Mesh) {
             if (item.mesh) AddMesh(item, camera, view, proj);
         } else {

@@ -25,6 +25,8 @@ public:
 
     // Fills the camera's viewport with a colour, alpha included.
     void ClearViewport(const CameraView& camera, const Color& color);
+    // Paints the items the camera draws: those on a layer of its culling mask, and those on no
+    // layer (-1).
     void Draw(const DrawList& list, const CameraView& camera);
 
     int trianglesDrawn() const { return trianglesDrawn_; }

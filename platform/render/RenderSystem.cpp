@@ -29,7 +29,11 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::RenderFrame() {
     list_.Clear();
-    for (Renderer* r : Renderer::allRenderers()) r->Collect(list_);
+    for (Renderer* r : Renderer::allRenderers()) {
+        const std::size_t first = list_.size();
+        r->Collect(list_);
+        list_.AssignLayer(first, r->gameObject().layer());
+    }
     DebugLines::Collect(list_);
 
     target_.Clear(Color::Black());

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene once per frame from the engine's render hook: every listed renderer adds
-// itself to one draw list, then each enabled camera (ascending depth) clears its viewport and
-// paints the list, with the debug lines on top; then the frame is presented and the debug
+// itself to one draw list (its items on its object's layer), then each enabled camera
+// (ascending depth) clears its viewport and paints the items of the layers in its culling
+// mask, with the debug lines (on no layer: every camera) on top; then the frame is presented and the debug
 // lines whose time is up are dropped. While it lives, the engine's screen size is
 // the target's size.
 #include "platform/engine/Engine.h"

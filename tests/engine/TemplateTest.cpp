@@ -219,6 +219,43 @@ TEST_F(TemplateTest, MistakesAreLoggedAndTheRestIsBuilt) {
     }
 }
 
+// Objects start on layer 0; a template sets a layer per object, a copy keeps it, and a layer
+// outside 0..31 is refused with the object left where it was.
+TEST_F(TemplateTest, LayersComeFromTemplatesAndSurviveCopies) {
+    EXPECT_EQ(SceneObject::Create("Fresh").layer(), 0);
+    engine::LogCapture log;
+    SceneObject* o = engine::Instantiate(Make(R"({"name": "Top", "layer": 5, "children": [
+        {"name": "Kid", "layer": 31}, {"name": "Plain"}]})"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(o->layer(), 5);
+    EXPECT_EQ(o->transform().GetChild(0)->gameObject().layer(), 31);
+    EXPECT_EQ(o->transform().GetChild(1)->gameObject().layer(), 0);
+    EXPECT_EQ(engine::Template::Describe(*o).description()["layer"], 5);
+    EXPECT_FALSE(engine::Template::Describe(o->transform().GetChild(1)->gameObject()).description().contains("layer"));
+
+    SceneObject& copy = engine::Instantiate(*o);
+    EXPECT_EQ(copy.layer(), 5);
+    EXPECT_EQ(copy.transform().GetChild(0)->gameObject().layer(), 31);
+
+    for (const char* bad : {"32", "-1", "1.5", "\"UI\"", "99999999999999999999"}) {
+        SCOPED_TRACE(bad);
+        log.Clear();
+        SceneObject* b = engine::Instantiate(Make((std::string(R"({"name": "Bad", "layer": )") + bad + "}").c_str()));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"layer\" must be a whole number from 0 to 31"));
+        EXPECT_EQ(b->layer(), 0);
+    }
+
+    log.Clear();
+    copy.SetLayer(32);
+    copy.SetLayer(-3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_EQ(copy.layer(), 5);
+    copy.SetLayer(0);
+    EXPECT_EQ(copy.layer(), 0);
+}
+
 TEST_F(TemplateTest, TemplateFieldsLoadByResourceName) {
     Write("templates/Parts/Bead.json", R"({"name": "Bead", "components": [{"type": "EngineTests.Holder", "fields": {"count": 9}}]})");
     SceneObject* o = engine::Instantiate(Make(R"({"name": "Maker", "components": [

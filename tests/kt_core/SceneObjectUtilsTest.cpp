@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "toolkit/core/AnimUtils.h"
+#include "toolkit/core/AssetsIterator.h"
 #include "toolkit/core/SceneObjectUtils.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,17 @@ public:
 };
 
 using SceneObjectUtilsTest = enginetest::EngineTest;
+
+// Walks the active scene from its own destruction callback, when that scene is being unloaded.
+class UnloadWalker : public engine::Component {
+public:
+    int* result = nullptr;
+
+protected:
+    void OnDestroy() override {
+        *result = KestruneTools::AssetsIterator::IterateOpenedScene([](SceneObject&) {}) ? 1 : 0;
+    }
+};
 
 TEST_F(SceneObjectUtilsTest, SafeFormsDoNothingOnDestroyedObjects) {
     SceneObject& o = SceneObject::Create("Button");
@@ -62,6 +74,54 @@ TEST_F(SceneObjectUtilsTest, ChildLookupAndFullName) {
     std::vector<std::string> order;
     Utils::IterateChildren(root, [&](SceneObject& o) { order.push_back(o.name()); });
     EXPECT_EQ(order, (std::vector<std::string>{"Shop", "Panel", "Price", "Price"}));
+}
+
+TEST_F(SceneObjectUtilsTest, SetLayerRecursivelyReachesEveryDescendantOnly) {
+    SceneObject& shop = SceneObject::Create("Shop");
+    SceneObject& panel = SceneObject::Create("Panel", &shop.transform());
+    SceneObject& price = SceneObject::Create("Price", &panel.transform());
+    SceneObject& hidden = SceneObject::Create("Hidden", &shop.transform());
+    hidden.SetActive(false);
+    SceneObject& other = SceneObject::Create("Other");
+    Utils::SetLayerRecursively(panel, 5);
+    EXPECT_EQ(shop.layer(), 0);
+    EXPECT_EQ(panel.layer(), 5);
+    EXPECT_EQ(price.layer(), 5);
+    Utils::SetLayerRecursively(shop, 31);
+    for (SceneObject* o : {&shop, &panel, &price, &hidden}) EXPECT_EQ(o->layer(), 31) << o->name();
+    EXPECT_EQ(other.layer(), 0);
+
+    engine::LogCapture log;
+    Utils::SetLayerRecursively(shop, 32);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);  // once, not per object
+    for (SceneObject* o : {&shop, &panel, &price, &hidden}) EXPECT_EQ(o->layer(), 31) << o->name();
+}
+
+TEST_F(SceneObjectUtilsTest, IterateOpenedSceneWalksTheActiveSceneInPreOrder) {
+    SceneObject& shop = SceneObject::Create("Shop");
+    SceneObject& panel = SceneObject::Create("Panel", &shop.transform());
+    SceneObject::Create("Price", &panel.transform());
+    SceneObject::Create("Title", &shop.transform());
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    hidden.SetActive(false);  // inactive objects are visited too
+    SceneObject::Create("Icon", &hidden.transform());
+    SceneObject& kept = SceneObject::Create("Kept");
+    engine::DontDestroyOnLoad(&kept);  // no longer in the active scene
+
+    std::vector<std::string> order;
+    EXPECT_TRUE(KestruneTools::AssetsIterator::IterateOpenedScene([&](SceneObject& o) { order.push_back(o.name()); }));
+    EXPECT_EQ(order, (std::vector<std::string>{"Shop", "Panel", "Price", "Title", "Hidden", "Icon"}));
+
+    // While the active scene is being unloaded it is not walked.
+    int during = -1;
+    SceneObject::Create("Walker").AddComponent<UnloadWalker>().result = &during;
+    engine::SceneManager::RegisterScene("Next", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Next");
+    Steps(2);
+    EXPECT_EQ(during, 0);
+    order.clear();
+    EXPECT_TRUE(KestruneTools::AssetsIterator::IterateOpenedScene([&](SceneObject& o) { order.push_back(o.name()); }));
+    EXPECT_TRUE(order.empty());
 }
 
 TEST_F(SceneObjectUtilsTest, DestroyChildrenGoesFromTheLastToTheFirst) {

@@ -5,8 +5,14 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "toolkit/ECSGame/ECSUtils.h"
+#include "toolkit/ECSGame/SaveFront.h"
 
 #include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 using namespace ecsgametest;
@@ -253,6 +259,26 @@ TEST_F(GameRootTest, LoadedWorldSkipsDefaults) {
     EXPECT_FALSE(root.firstLaunch);
     for (const std::string& h : HookLog()) EXPECT_EQ(h.find("InitDefault"), std::string::npos);
     EXPECT_NEAR(GameTimeController::totalOnlineTime(), 5, 1e-6);
+}
+
+// The file only has to be there: an unreadable save still counts as existing.
+TEST_F(GameRootTest, SaveExistsFollowsTheSaveFile) {
+    namespace fs = std::filesystem;
+    const std::string previous = engine::Application::persistentDataPath();
+    const fs::path dir = fs::temp_directory_path() / ("gameroot-save-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::Application::SetDataPath(dir.string());
+
+    EXPECT_FALSE(GameRoot::SaveExists());
+    std::ofstream(SaveFront::path(), std::ios::binary) << "not a save";
+    EXPECT_EQ(SaveFront::path(), (dir / SaveFront::kFileName).string());
+    EXPECT_TRUE(GameRoot::SaveExists());
+    fs::remove(SaveFront::path());
+    EXPECT_FALSE(GameRoot::SaveExists());
+
+    engine::Application::SetDataPath(previous);
+    fs::remove_all(dir);
 }
 
 struct SceneListener : Recording<Controller>, IOnSceneLoaded {

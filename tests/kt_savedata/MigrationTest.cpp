@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 using namespace KestruneTools::ECSGame;
@@ -47,6 +48,7 @@ struct Calls {
     int goneRemoved = 0, newAdded = 0, flagAdded = 0, kindB = 0;
     float lastGone = 0;
     bool breakStep2 = false;
+    std::function<void(Migration&)> afterV3V4;  // run as the v3 -> v4 step's last action
 };
 Calls calls;
 
@@ -87,6 +89,9 @@ public:
 
 class TestV3V4 : public MigrationV3V4Base {
 protected:
+    void OnAfterMigration(UnversionedWorldData&, UnversionedWorldData&) override {
+        if (calls.afterV3V4) calls.afterV3V4(*this);
+    }
     void OnComponent_ClosetInfo_Added(const SerializedStructMetaData&, UnversionedWorldData&, UnversionedWorldData&) override {}
     void OnBuffer_ToyInfo_Added(const SerializedStructMetaData&, UnversionedWorldData&, UnversionedWorldData&) override {}
     void OnField_Single_lastShownTime_Removed_In_RateUsData(float, const FieldMap&, FieldMap&, UnversionedEntity&,
@@ -250,11 +255,80 @@ TEST_F(MigrationEngine, LookupFailures) {
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "from save = 4, "));
 }
 
+TEST_F(MigrationEngine, ChangeComponentFieldRewritesEveryHolder) {
+    bool changedC = true, changedMissing = true;
+    std::vector<std::int32_t> seen;
+    calls.afterV3V4 = [&](Migration& step) {
+        changedC = step.ChangeComponentField<std::int32_t>("T.C", "a", [&](std::int32_t a) {
+            seen.push_back(a);
+            return a * 10;
+        });
+        changedMissing = step.ChangeComponentField<std::int32_t>("T.Missing", "a", [](std::int32_t a) { return a; });
+    };
+    std::optional<UnversionedWorldData> data = SaveV1();
+    ASSERT_TRUE(Migration::EnsureUpToDate(data, nullptr));
+    EXPECT_TRUE(changedC);
+    EXPECT_FALSE(changedMissing);
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2}));  // entity order; the empty entity holds nothing
+    EXPECT_EQ(*data->entities[0].components.Find("T.C")->Find("a"), UnversionedValue(std::int32_t{10}));
+    EXPECT_EQ(*data->entities[1].components.Find("T.C")->Find("a"), UnversionedValue(std::int32_t{20}));
+    EXPECT_FALSE(data->entities[2].components.Contains("T.C"));
+}
+
+TEST_F(MigrationEngine, ChangeComponentFieldOfAnotherKindRaises) {
+    struct Case {
+        const char* field;
+        const char* what;
+    };
+    for (Case c : {Case{"a", "holds System.Int32"}, Case{"nothing", "holds nothing"}}) {
+        calls = {};
+        calls.afterV3V4 = [&](Migration& step) {
+            step.ChangeComponentField<float>("T.C", c.field, [](float v) { return v; });
+        };
+        std::optional<UnversionedWorldData> data = SaveV1();
+        try {
+            Migration::EnsureUpToDate(data, nullptr);
+            ADD_FAILURE() << c.field << ": no error raised";
+        } catch (const SaveDataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(MigrationEngine, MissingStoredSchemaOfTheSaveRaises) {
     settings_.metaDatas.erase(settings_.metaDatas.begin());
     std::optional<UnversionedWorldData> data = SaveV1();
     EXPECT_THROW(Migration::EnsureUpToDate(data, nullptr), SaveDataError);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "save is done not on verson 1"));
+}
+
+// Records are found by version, the first of a version wins, and an empty schema text reads
+// like no record; currVersion follows the game's data version.
+TEST_F(MigrationEngine, SettingsRecordsByVersion) {
+    MigrationSettings s;
+    s.metaDatas.resize(3);
+    s.metaDatas[0].version = 4;
+    s.metaDatas[0].shownVersion = "first";
+    s.metaDatas[1].version = 4;
+    s.metaDatas[1].shownVersion = "second";
+    s.metaDatas[1].metaData = Schema(4).EncodeToString();
+    s.metaDatas[2].version = 2;
+    s.metaDatas[2].metaData = Schema(2).EncodeToString();
+
+    ASSERT_NE(s.currVersion(), nullptr);
+    EXPECT_EQ(s.currVersion()->shownVersion, "first");
+    EXPECT_FALSE(s.GetMetaData(4, true).has_value());
+    EXPECT_EQ(log_.Entries().size(), 0u);
+    EXPECT_FALSE(s.GetMetaData(4, false).has_value());
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "no metadata found for verison 4"));
+    ASSERT_TRUE(s.GetMetaData(2, true).has_value());
+    EXPECT_EQ(s.GetMetaData(2, true)->version, 2);
+
+    current_ = 2;
+    ASSERT_NE(s.currVersion(), nullptr);
+    EXPECT_EQ(s.currVersion()->version, 2);
+    current_ = 3;
+    EXPECT_EQ(s.currVersion(), nullptr);
 }
 
 TEST(MigrationDefaults, NewEnumFieldTakesFirstDeclaredValue) {

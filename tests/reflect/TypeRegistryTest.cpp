@@ -376,4 +376,38 @@ TEST(TypeRegistry, MarkersIncludeThoseOfBases) {
     EXPECT_FALSE(TypeOf<Named>().HasMarker<UpdateAfter>());
 }
 
+// A method knows its parameter types (without reference or const) and the access it was
+// registered with.
+TEST(TypeRegistry, MethodsKnowTheirParameterTypes) {
+    Classes();
+    const Method* m = TypeOf<StepA>().FindMethod("OnField_Int32_count_Added_In_Closet", false);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->ParamCount(), 3u);
+    EXPECT_EQ(m->ParamTypes()[0], &TypeOf<std::vector<int>>());
+    EXPECT_EQ(m->ParamTypes()[1], &TypeOf<std::string>());
+    EXPECT_EQ(m->ParamTypes()[2], &TypeOf<int*>());
+    EXPECT_EQ(m->Visibility(), Access::Public);
+    EXPECT_FALSE(m->IsGenericInstance());
+    EXPECT_TRUE(TypeOf<Step>().FindMethod("EnsureInstance", true)->ParamTypes().empty());
+}
+
+struct NoCopy {
+    NoCopy() = default;
+    NoCopy(const NoCopy&) = delete;
+    NoCopy& operator=(const NoCopy&) = delete;
+    int n = 1;
+};
+
+// A value of a type that cannot be copied refuses the copy instead of calling a missing copy.
+TEST(TypeRegistry, ValueOfAnUncopyableTypeRefusesCopies) {
+    Value v(TypeOf<NoCopy>());
+    EXPECT_EQ(v.As<NoCopy>().n, 1);
+    EXPECT_THROW({ Value copy(v); }, Error);
+    Value moved(std::move(v));
+    EXPECT_EQ(moved.As<NoCopy>().n, 1);
+    Value empty;
+    Value emptyCopy(empty);
+    EXPECT_TRUE(emptyCopy.Empty());
+}
+
 }  // namespace

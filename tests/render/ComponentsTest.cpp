@@ -2,6 +2,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -138,4 +139,66 @@ TEST_F(Components, LineAndSpriteRenderersDraw) {
     EXPECT_EQ(AtWorld(1.5f, 3.3f), kWhite);
     EXPECT_EQ(AtWorld(0, -2), kBlue);
     EXPECT_FLOAT_EQ(line.startWidth(), 0.4f);
+}
+
+// A camera paints the renderers of the layers its mask holds (all by default); debug lines,
+// drawn for no object, show in every camera.
+TEST_F(Components, CamerasDrawOnlyTheLayersOfTheirMask) {
+    EXPECT_EQ(camera->cullingMask, 0xFFFFFFFFu);
+    Quad("default", Color::Red(), {0, 0, 0});
+    auto& ui = Quad("ui", Color::Blue(), {2, 0, 0});
+    ui.gameObject().SetLayer(5);
+    auto& top = Quad("top", Color::Green(), {-2, 0, 0});
+    top.gameObject().SetLayer(31);
+    constexpr Rgb kGreen{0, 255, 0};
+
+    Frame();
+    EXPECT_EQ(AtWorld(0, 0), kRed);
+    EXPECT_EQ(AtWorld(2, 0), kBlue);
+    EXPECT_EQ(AtWorld(-2, 0), kGreen);
+
+    camera->cullingMask = 1u << 5;
+    Frame();
+    EXPECT_EQ(AtWorld(0, 0), kWhite);
+    EXPECT_EQ(AtWorld(2, 0), kBlue);
+    EXPECT_EQ(AtWorld(-2, 0), kWhite);
+
+    camera->cullingMask = (1u << 0) | (1u << 31);
+    Frame();
+    EXPECT_EQ(AtWorld(0, 0), kRed);
+    EXPECT_EQ(AtWorld(2, 0), kWhite);
+    EXPECT_EQ(AtWorld(-2, 0), kGreen);
+
+    camera->cullingMask = 0;
+    const float width = DebugLines::width();
+    DebugLines::SetWidth(0.1f);
+    DebugLines::Add({0, -3, 0}, {0, 3, 0}, Color::Blue());
+    Frame();
+    EXPECT_EQ(AtWorld(0.5f, 0), kWhite);
+    EXPECT_EQ(AtWorld(-2, 0), kWhite);
+    EXPECT_EQ(AtWorld(0, 1), kBlue);  // the debug line
+    DebugLines::Clear();
+    DebugLines::SetWidth(width);
+}
+
+// Two cameras over the same place: the one drawn later (higher depth) and not clearing shows
+// its own layers over the other's.
+TEST_F(Components, TwoCamerasSplitTheLayers) {
+    Quad("world", Color::Red(), {0, 0, 0});
+    auto& overlay = Quad("overlay", Color::Blue(), {0, 0, 0});
+    overlay.gameObject().SetLayer(3);
+    overlay.transform().SetPosition({0.5f, 0, -1});
+    camera->cullingMask = ~(1u << 3);
+    auto& uiObject = engine::SceneObject::Create("UI Camera");
+    uiObject.transform().SetPosition({0, 0, -10});
+    auto& uiCamera = uiObject.AddComponent<Camera>();
+    uiCamera.orthographic = true;
+    uiCamera.depth = 1;
+    uiCamera.clearFlags = CameraClearFlags::Nothing;
+    uiCamera.cullingMask = 1u << 3;
+    Frame();
+    EXPECT_EQ(AtWorld(-0.25f, 0), kRed);  // only the world camera draws the red quad
+    EXPECT_EQ(AtWorld(0.25f, 0), kBlue);  // the overlay on top, from the second camera
+    EXPECT_EQ(AtWorld(0.75f, 0), kBlue);
+    EXPECT_EQ(AtWorld(1.25f, 0), kWhite);
 }

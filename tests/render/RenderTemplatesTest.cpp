@@ -36,6 +36,7 @@ TEST_F(RenderTemplates, CopyKeepsCameraAndRendererLooks) {
     cam.clearFlags = CameraClearFlags::Nothing;
     cam.depth = 2.0f;
     cam.rect = {0.25f, 0.0f, 0.5f, 1.0f};
+    cam.cullingMask = (1u << 3) | (1u << 31);
 
     SceneObject& body = SceneObject::Create("Body", &root.transform());
     auto& mesh = body.AddComponent<MeshRenderer>();
@@ -75,6 +76,7 @@ TEST_F(RenderTemplates, CopyKeepsCameraAndRendererLooks) {
     EXPECT_EQ(c->depth, 2.0f);
     EXPECT_EQ(c->rect.x, 0.25f);
     EXPECT_EQ(c->rect.width, 0.5f);
+    EXPECT_EQ(c->cullingMask, (1u << 3) | (1u << 31));
 
     ASSERT_EQ(copy.transform().childCount(), 1);
     SceneObject& copyBody = copy.transform().GetChild(0)->gameObject();
@@ -113,7 +115,7 @@ TEST_F(RenderTemplates, DescriptionNamesFieldsAndColours) {
     engine::LogCapture log;
     SceneObject* o = engine::Instantiate(engine::Template(engine::Json::parse(R"({"name": "Cam", "components": [
         {"type": "render.Camera", "fields": {"orthographic": true, "orthographicSize": 3,
-            "backgroundColor": {"r": 1, "g": 0.5, "b": 0, "a": 1}, "clearFlags": "Nothing"}},
+            "backgroundColor": {"r": 1, "g": 0.5, "b": 0, "a": 1}, "clearFlags": "Nothing", "cullingMask": 9}},
         {"type": "render.MeshRenderer", "fields": {"sortingOrder": 4, "color": {"r": 0, "g": 0, "b": 1, "a": 0.5}}}
     ]})")));
     ASSERT_NE(o, nullptr);
@@ -124,6 +126,7 @@ TEST_F(RenderTemplates, DescriptionNamesFieldsAndColours) {
     EXPECT_EQ(c->orthographicSize, 3.0f);
     EXPECT_EQ(c->backgroundColor, Color(1.0f, 0.5f, 0.0f, 1.0f));
     EXPECT_EQ(c->clearFlags, CameraClearFlags::Nothing);
+    EXPECT_EQ(c->cullingMask, 9u);
     const auto* m = o->GetComponent<MeshRenderer>();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->sortingOrder, 4);

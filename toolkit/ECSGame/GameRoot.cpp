@@ -6,6 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "toolkit/ECSGame/IOnSceneLoaded.h"
+#include "toolkit/ECSGame/SaveFront.h"
 #include "toolkit/ECSGame/Serialization.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
 #include "toolkit/core/GameTime.h"
@@ -223,6 +224,8 @@ void GameRoot::RunGame(float duration, float dt) {
     }
     runningType = was;
 }
+
+bool GameRoot::SaveExists() { return SaveFront::saveExists(); }
 
 bool GameRoot::loadOnAwake() const {
     return loadOnAwakeInDebug || !IsDevelopBuild();

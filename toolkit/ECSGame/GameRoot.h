@@ -113,6 +113,8 @@ public:
     // Loads the saved world into the default world; false when there is none or it fails.
     virtual bool Load() { return false; }
     virtual void Save() {}
+    // Whether the save file (SaveFront::path()) exists, loadable or not.
+    static bool SaveExists();
     // Called after a loaded save was migrated from an older data version.
     virtual void OnNewVersion(int /*versionFrom*/, int /*versionTo*/) {}
     // Seconds of game time between autosaves; negative switches autosave off.

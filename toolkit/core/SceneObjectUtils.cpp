@@ -49,6 +49,15 @@ void IterateChildren(engine::SceneObject& go, const std::function<void(engine::S
     });
 }
 
+void SetLayerRecursively(engine::SceneObject& go, int layer) {
+    if (layer < 0 || layer >= engine::SceneObject::kLayerCount) {
+        engine::Log::Error("SetLayerRecursively '{0}': layer {1} is outside 0..{2}", go.name(), layer,
+                           engine::SceneObject::kLayerCount - 1);
+        return;
+    }
+    IterateChildren(go, [layer](engine::SceneObject& o) { o.SetLayer(layer); });
+}
+
 std::vector<engine::Transform*> GetAllEnabledRootTransformsOnScene() {
     std::vector<engine::Transform*> out;
     for (engine::Scene* scene : engine::SceneManager::loadedScenes())

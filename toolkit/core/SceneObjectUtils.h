@@ -53,6 +53,9 @@ std::string FullName(const engine::Transform& transform);
 // Pre-order: the node, then each child's walk in child order.
 void IterateChildren(engine::Transform& transform, const std::function<void(engine::Transform&)>& action);
 void IterateChildren(engine::SceneObject& go, const std::function<void(engine::SceneObject&)>& action);
+// Puts the object and every descendant on `layer`; a layer outside 0..31 is logged once and
+// changes nothing.
+void SetLayerRecursively(engine::SceneObject& go, int layer);
 // Active top-level transforms of the loaded scenes, without those named "New Game Object".
 std::vector<engine::Transform*> GetAllEnabledRootTransformsOnScene();
 void SetDefaultLocalPosition(engine::Transform& transform);

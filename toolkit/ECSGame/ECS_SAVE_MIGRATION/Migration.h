@@ -80,6 +80,30 @@ public:
 
     // Helpers a step may use.
     void RenameComponent(const std::string& oldFullName, const std::string& newFullName);
+    // For every entity of the old world holding the component, passes the field's old value
+    // to `change` and stores the result in that field of the matching component of the new
+    // world. False when no entity held the component. Throws SaveDataError when an old value
+    // is missing or of another kind than T, or when the new world has no matching component.
+    template <class T>
+    bool ChangeComponentField(const std::string& componentFullName, const std::string& fieldName,
+                              const std::function<T(T)>& change) {
+        bool any = false;
+        for (auto& old : oldWorld->entities) {
+            const FieldMap* oldComp = old.components.Find(componentFullName);
+            if (!oldComp) continue;
+            any = true;
+            const UnversionedValue* v = oldComp->Find(fieldName);
+            const T* typed = v ? v->Get<T>() : nullptr;
+            if (!typed)
+                throw SaveDataError("field " + fieldName + " of " + componentFullName + " holds " +
+                                    (v ? v->KindFullName() : std::string("nothing")) + " in the old world");
+            UnversionedEntity* target = GetNewEntity(&old);
+            FieldMap* newComp = target ? target->components.Find(componentFullName) : nullptr;
+            if (!newComp) throw SaveDataError("component " + componentFullName + " has no counterpart in the new world");
+            newComp->Set(fieldName, UnversionedValue(change(*typed)));
+        }
+        return any;
+    }
     template <class T>
     static T GetFieldRenamedFrom(const std::string& oldFieldName, const FieldMap& oldOwner) {
         const UnversionedValue* v = oldOwner.Find(oldFieldName);

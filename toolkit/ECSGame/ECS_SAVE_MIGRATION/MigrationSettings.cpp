@@ -1,6 +1,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MigrationSettings.h"
 
 #include "platform/base/Log.h"
+#include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/core/SettingsScriptableUtils.h"
 
 #include <fstream>
@@ -11,6 +12,10 @@ const MigrationSettings::VersionMetaData* MigrationSettings::Get(int version) co
     for (const auto& r : metaDatas)
         if (r.version == version) return &r;
     return nullptr;
+}
+
+const MigrationSettings::VersionMetaData* MigrationSettings::currVersion() const {
+    return Get(Migration::environment().currentVersion());
 }
 
 std::optional<WorldMetaData> MigrationSettings::GetMetaData(int version, bool canBeNull) const {

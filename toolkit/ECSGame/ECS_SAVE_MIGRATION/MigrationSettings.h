@@ -32,6 +32,8 @@ public:
 
     // The first record of that version, or null.
     const VersionMetaData* Get(int version) const;
+    // The record of the game's current data version (Migration::environment()), or null.
+    const VersionMetaData* currVersion() const;
     // The record's schema decoded afresh; none without a record or for an empty text (logged
     // as an error first unless canBeNull). Throws SerializationError for a broken text.
     std::optional<WorldMetaData> GetMetaData(int version, bool canBeNull) const;

@@ -1,5 +1,8 @@
-#include "toolkit/core/Utils/NicknameGenerator.h"
+// Nickname settings: the built-in list and its shape, the shipped asset, a list replaced by an
+// asset, and the id and random lookups over whatever list the settings hold.
+#include "toolkit/core/NicknameGenerator.h"
 
+#include "CoreTestSupport.h"
 #include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +17,14 @@ using KestruneTools::NicknameGenerator;
 
 namespace {
 
+// The tests change the loaded record's list; each one starts from and restores the built-in list.
 class NicknameGeneratorTest : public testing::Test {
 protected:
-    void TearDown() override { NicknameGenerator::SetSettings(NicknameGenerator()); }
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        NicknameGenerator::instance().options = NicknameGenerator().options;
+    }
+    void TearDown() override { NicknameGenerator::instance().options = NicknameGenerator().options; }
 };
 
 }  // namespace
@@ -35,8 +43,32 @@ TEST_F(NicknameGeneratorTest, DefaultListHasItsShape) {
     }
 }
 
+// The asset is found by the class's simple name and its list replaces the built-in one whole.
+TEST_F(NicknameGeneratorTest, AssetListReplacesTheBuiltInList) {
+    coretest::TempContent content;
+    content.WriteSettings("NicknameGenerator", R"({"options": ["Ann", "Bob", "Cid"]})");
+    const auto loaded = NicknameGenerator::LoadFromResources();
+    EXPECT_EQ(loaded->options, (std::vector<std::string>{"Ann", "Bob", "Cid"}));
+
+    content.WriteSettings("NicknameGenerator", R"({"options": []})");
+    EXPECT_TRUE(NicknameGenerator::LoadFromResources()->options.empty());
+
+    // A broken asset is logged and the built-in list stands in.
+    engine::LogCapture log;
+    content.WriteSettings("NicknameGenerator", R"({"options": ["Ann", 7]})");
+    EXPECT_EQ(NicknameGenerator::LoadFromResources()->options, NicknameGenerator().options);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NicknameGenerator"));
+}
+
+TEST_F(NicknameGeneratorTest, ShippedAssetHoldsTheBuiltInList) {
+    coretest::TempContent scratch;  // restores the content root afterwards
+    KestruneTools::SettingsScriptableUtils::SetContentRoot(std::filesystem::path(KT_SOURCE_DIR) / "content");
+    ASSERT_TRUE(KestruneTools::SettingsScriptableUtils::LoadSettingsJson("NicknameGenerator").has_value());
+    EXPECT_EQ(NicknameGenerator::LoadFromResources()->options, NicknameGenerator().options);
+}
+
 TEST_F(NicknameGeneratorTest, IdsMapStablyByLow32BitMagnitude) {
-    const auto& options = NicknameGenerator::Settings().options;
+    const auto& options = NicknameGenerator::instance().options;
     struct Case {
         std::int64_t a, b;
     };
@@ -55,20 +87,17 @@ TEST_F(NicknameGeneratorTest, RandomNicknameIsAnEntryAndSeedable) {
     engine::Random::Seed(3);
     const auto first = NicknameGenerator::GetRandomNickname();
     ASSERT_TRUE(first.has_value());
-    const auto& options = NicknameGenerator::Settings().options;
+    const auto& options = NicknameGenerator::instance().options;
     EXPECT_NE(std::find(options.begin(), options.end(), *first), options.end());
     engine::Random::Seed(3);
     EXPECT_EQ(NicknameGenerator::GetRandomNickname(), first);
 }
 
 TEST_F(NicknameGeneratorTest, EmptyOrReplacedList) {
-    NicknameGenerator custom;
-    custom.options = {"Ann", "Bob"};
-    NicknameGenerator::SetSettings(custom);
+    NicknameGenerator::instance().options = {"Ann", "Bob"};
     EXPECT_EQ(NicknameGenerator::GetNickname(3), "Bob");
 
-    custom.options.clear();
-    NicknameGenerator::SetSettings(custom);
+    NicknameGenerator::instance().options.clear();
     EXPECT_EQ(NicknameGenerator::GetRandomNickname(), std::nullopt);
     EXPECT_THROW(NicknameGenerator::GetNickname(1), std::out_of_range);
 }

@@ -1,4 +1,4 @@
-#include "toolkit/core/Utils/NicknameGenerator.h"
+#include "toolkit/core/NicknameGenerator.h"
 
 #include "platform/base/Random.h"
 
@@ -83,27 +83,18 @@ const std::vector<std::string>& DefaultOptions() {
     return names;
 }
 
-NicknameGenerator& Current() {
-    static NicknameGenerator settings;
-    return settings;
-}
-
 }  // namespace
 
 NicknameGenerator::NicknameGenerator() : options(DefaultOptions()) {}
 
-const NicknameGenerator& NicknameGenerator::Settings() { return Current(); }
-
-void NicknameGenerator::SetSettings(NicknameGenerator settings) { Current() = std::move(settings); }
-
 std::optional<std::string> NicknameGenerator::GetRandomNickname() {
-    const auto& options = Settings().options;
+    const auto& options = instance().options;
     if (options.empty()) return std::nullopt;
     return options[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(options.size())))];
 }
 
 std::string NicknameGenerator::GetNickname(std::int64_t id) {
-    const auto& options = Settings().options;
+    const auto& options = instance().options;
     if (options.empty()) throw std::out_of_range("nickname list is empty");
     const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(id));
     const std::int64_t magnitude = low < 0 ? -static_cast<std::int64_t>(low) : low;

@@ -1,8 +1,10 @@
 #pragma once
 // Display names for simulated players: a random one, or a stable one per numeric id. The names
-// are the `options` of the nickname settings; a new instance holds the built-in list (473
-// entries, some repeated so that they come up more often). Until a loaded settings asset is
-// installed with SetSettings, the static operations read a default instance.
+// are the `options` of the nickname settings asset (content/settings/NicknameGenerator.json),
+// loaded on first use like every settings asset; a new record holds the built-in list (473
+// entries, some repeated so that they come up more often), which the asset's list replaces.
+#include "toolkit/core/SettingsScriptable.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace KestruneTools {
 
-class NicknameGenerator {
+class NicknameGenerator : public SettingsScriptable<NicknameGenerator> {
 public:
     NicknameGenerator();
 
@@ -20,10 +22,9 @@ public:
     // taken in 64 bits, so -2^31 maps to 2^31). Throws std::out_of_range for an empty list.
     static std::string GetNickname(std::int64_t id);
 
-    static const NicknameGenerator& Settings();
-    static void SetSettings(NicknameGenerator settings);
-
     std::vector<std::string> options;
+
+    BOOST_DESCRIBE_CLASS(NicknameGenerator, (), (options), (), ())
 };
 
 }  // namespace KestruneTools

@@ -2,7 +2,8 @@
 // Draws the scene once per frame from the engine's render hook: every listed renderer adds
 // itself to one draw list, then each enabled camera (ascending depth) clears its viewport and
 // paints the list, with the debug lines on top; then the frame is presented and the debug
-// lines whose time is up are dropped. While it lives, the engine's screen size is
+// lines whose time is up are dropped. Overlay painters (the canvas UI) run after every camera
+// and before the frame is presented, in the order they were added. While it lives, the engine's screen size is
 // the target's size.
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
@@ -21,6 +22,10 @@ public:
     void RenderFrame();
 
     int framesRendered() const { return framesRendered_; }
+
+    // Painters that draw over the world cameras, for every render system; added once by the
+    // module that owns them (the UI layer adds its canvases on first use).
+    static engine::Event<FrameDrawer&>& overlays();
 
 private:
     engine::Engine& engine_;

@@ -1,7 +1,7 @@
 // The ready dialogs built from their shipped templates: the yes/no question's answers (a
 // window dismissed without an answer answers no), the message window, the emulated native
 // windows, and buttons bound to methods by name, whose failures are logged, never fatal.
-#include "tests/kt_ui/WindowsFixture.h"
+#include "tests/support/WindowsFixture.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"

@@ -1,7 +1,7 @@
 // The window manager: closeOthers between windows, the back panel and the after-frame flag,
 // lookups by name and class under the screen orientation, one copy per template, and showing
 // after a delay of real time.
-#include "tests/kt_ui/WindowsFixture.h"
+#include "tests/support/WindowsFixture.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Time.h"

@@ -5,7 +5,9 @@
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/InputScript.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "toolkit/UI/ButtonCall.h"
 #include "toolkit/UI/ButtonClicks.h"
 #include "toolkit/UI/MessageWindow.h"
@@ -112,6 +114,35 @@ TEST_F(Dialogs, YesNoAnswers) {
             Windows::CloseAll();
         }
         EXPECT_LE(manager->windows.size(), 3u) << "one yes/no copy at a time";
+    }
+}
+
+TEST_F(Dialogs, TapsOnTheQuestionsButtons) {
+    // The shipped yes/no window on a 1080 x 1920 screen: the panel is centred, its buttons sit
+    // at its bottom, the close cross at its top-right corner; the dimmed back swallows taps.
+    engine::SceneObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+    struct Case {
+        glm::vec2 tap;
+        bool closes;
+        bool answer;
+    };
+    const Case cases[] = {
+        {{340, 750}, true, true},     // Yes
+        {{740, 750}, true, false},    // No
+        {{920, 1220}, true, false},   // the close cross
+        {{100, 1800}, false, false},  // the dimmed back: nothing
+    };
+    for (const Case& c : cases) {
+        DialogTask task = YesNoWindow::Show("Sure?", yesNoTemplate);
+        auto script = std::make_shared<engine::InputScript>();
+        script->Tap(1, c.tap);
+        Play(script, 2);
+        EXPECT_EQ(task.done(), c.closes) << c.tap.x << "," << c.tap.y;
+        if (c.closes) {
+            EXPECT_EQ(task.result(), c.answer) << c.tap.x << "," << c.tap.y;
+        }
+        Windows::CloseAll();
+        Steps(1);
     }
 }
 

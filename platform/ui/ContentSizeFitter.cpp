@@ -1,0 +1,17 @@
+#include "platform/ui/ContentSizeFitter.h"
+
+#include "platform/ui/LayoutUtility.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ui {
+
+void ContentSizeFitter::SetLayout(int axis) {
+    RectTransform* r = GetComponent<RectTransform>();
+    if (!r) return;
+    const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    if (mode == FitMode::Unconstrained) return;
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*r, axis) : LayoutUtility::GetPreferredSize(*r, axis);
+    r->SetSizeWithCurrentAnchors(axis, size);
+}
+
+}  // namespace ui

@@ -1,0 +1,72 @@
+#include "platform/ui/LayoutUtility.h"
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+namespace {
+
+struct Sources {
+    LayoutElement* element = nullptr;
+    LayoutGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+};
+
+Sources Find(const RectTransform& rect) {
+    Sources s;
+    const engine::SceneObject& o = rect.gameObject();
+    for (int i = 1; i < o.componentCount(); ++i) {
+        engine::Component* c = o.GetComponentAt(i);
+        if (!c->enabled()) continue;
+        if (!s.element) s.element = dynamic_cast<LayoutElement*>(c);
+        if (!s.group) s.group = dynamic_cast<LayoutGroup*>(c);
+        if (!s.graphic) s.graphic = dynamic_cast<Graphic*>(c);
+    }
+    return s;
+}
+
+float Valid(float v) { return std::isfinite(v) ? v : -1.0f; }
+
+float Min(const Sources& s, int axis) {
+    if (s.element) {
+        const float v = Valid(axis == 0 ? s.element->minWidth : s.element->minHeight);
+        if (v >= 0) return v;
+    }
+    if (s.group) return s.group->minSize(axis);
+    return 0.0f;
+}
+
+}  // namespace
+
+bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
+    for (LayoutElement* e : rect.gameObject().GetComponents<LayoutElement>())
+        if (e->enabled() && e->ignoreLayout) return true;
+    return false;
+}
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Min(Find(rect), axis); }
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+    const Sources s = Find(rect);
+    float preferred = -1.0f;
+    if (s.element) preferred = Valid(axis == 0 ? s.element->preferredWidth : s.element->preferredHeight);
+    if (preferred < 0 && s.group) preferred = s.group->preferredSize(axis);
+    if (preferred < 0 && s.graphic) preferred = Valid(axis == 0 ? s.graphic->preferredWidth() : s.graphic->preferredHeight());
+    return std::max(Min(s, axis), std::max(preferred, 0.0f));
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    const Sources s = Find(rect);
+    if (s.element) {
+        const float v = Valid(axis == 0 ? s.element->flexibleWidth : s.element->flexibleHeight);
+        if (v >= 0) return v;
+    }
+    if (s.group) return std::max(0.0f, s.group->flexibleSize(axis));
+    return 0.0f;
+}
+
+}  // namespace ui

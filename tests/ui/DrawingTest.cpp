@@ -1,0 +1,122 @@
+// Canvases drawn over the world: images in hierarchy order, canvas-group alpha, masks,
+// filled images, text from the glyph atlas, batching and the upload count of steady frames.
+#include "tests/ui/DrawFixture.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/ui/CanvasDrawer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+
+using sewingtest::Rgb;
+using uitest::DrawTest;
+
+namespace {
+
+const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0}, kWhite{255, 255, 255};
+
+
+
+}  // namespace
+namespace {
+
+class CanvasDrawing : public DrawTest {};
+
+TEST_F(CanvasDrawing, ImagesDrawInHierarchyOrderOverTheWorld) {
+    ui::Canvas& canvas = MakeCanvas();  // 540 x 960 screen: scale 0.5
+    MakeImage(canvas, "Back", {0, 0}, {400, 400}, render::Color::Red());
+    MakeImage(canvas, "Front", {100, 0}, {200, 200}, render::Color::Blue());
+    Steps(1);
+    EXPECT_TRUE(sewingtest::Near(At({270 - 80, 480}), kRed, 2));   // back only
+    EXPECT_TRUE(sewingtest::Near(At({270 + 50, 480}), kBlue, 2));  // front over back
+    EXPECT_TRUE(sewingtest::Near(At({270 + 150, 480}), kBlack, 2));  // outside both
+    // Both plain-colour quads went out in one call.
+    EXPECT_EQ(ui::CanvasDrawer::lastFrame().drawCalls, 1);
+}
+
+TEST_F(CanvasDrawing, SortOrderPutsCanvasesAboveOneAnother) {
+    ui::Canvas& top = MakeCanvas("Top");
+    top.sortingOrder = 5;
+    ui::Canvas& bottom = MakeCanvas("Bottom");
+    MakeImage(top, "T", {0, 0}, {200, 200}, render::Color::Blue());
+    MakeImage(bottom, "B", {0, 0}, {400, 400}, render::Color::Red());
+    Steps(1);
+    EXPECT_TRUE(sewingtest::Near(At({270, 480}), kBlue, 2));
+    EXPECT_TRUE(sewingtest::Near(At({270 + 80, 480}), kRed, 2));
+}
+
+TEST_F(CanvasDrawing, GroupAlphaMultipliesAndMasksClip) {
+    ui::Canvas& canvas = MakeCanvas();
+    ui::Image& panel = MakeImage(canvas, "Panel", {0, 0}, {400, 400}, render::Color::White());
+    auto& group = panel.gameObject().AddComponent<ui::CanvasGroup>();
+    group.alpha = 0.5f;
+    ui::Image& inner = MakeImage(panel, "Inner", {0, 0}, {100, 100}, render::Color(0, 0, 1, 0.5f));
+    (void)inner;
+    ui::Image& clipper = MakeImage(canvas, "Clipper", {0, -600}, {200, 100}, render::Color::Clear());
+    clipper.gameObject().AddComponent<ui::Mask>();
+    MakeImage(clipper, "Wide", {0, 0}, {800, 100}, render::Color::Red());
+    Steps(1);
+    // White at half alpha over black, then blue at a quarter over that grey.
+    const Rgb panelPx = At({270 + 80, 480});
+    EXPECT_NEAR(panelPx[0], 128, 3);
+    const Rgb innerPx = At({270, 480});
+    EXPECT_NEAR(innerPx[0], 96, 4);
+    EXPECT_NEAR(innerPx[2], 160, 4);
+    // The wide red strip shows only inside the mask's 100 px (200 units).
+    EXPECT_TRUE(sewingtest::Near(At({270 + 40, 480 - 300}), kRed, 2));
+    EXPECT_TRUE(sewingtest::Near(At({270 + 60, 480 - 300}), kBlack, 2));
+}
+
+TEST_F(CanvasDrawing, FilledImagesShowTheirFillAmount) {
+    struct Case {
+        ui::FillMethod method;
+        int origin;
+        float amount;
+        glm::vec2 inked, blank;  // offsets from the image's centre, pixels
+    };
+    const Case cases[] = {
+        {ui::FillMethod::Horizontal, 0, 0.25f, {-40, 0}, {0, 0}},
+        {ui::FillMethod::Horizontal, 1, 0.25f, {40, 0}, {0, 0}},
+        {ui::FillMethod::Vertical, 0, 0.5f, {0, -20}, {0, 20}},
+        {ui::FillMethod::Vertical, 1, 0.5f, {0, 20}, {0, -20}},
+        // A quarter pie from the top, clockwise: the top-right quarter.
+        {ui::FillMethod::Radial360, 2, 0.25f, {20, 20}, {-20, 20}},
+        {ui::FillMethod::Radial360, 2, 0.75f, {-20, -20}, {-20, 20}},
+    };
+    for (const Case& c : cases) {
+        ui::Canvas& canvas = MakeCanvas();
+        ui::Image& img = MakeImage(canvas, "Fill", {0, 0}, {200, 200}, render::Color::Red());
+        img.type = ui::ImageType::Filled;
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillAmount = c.amount;
+        Steps(1);
+        const std::string where = std::to_string(static_cast<int>(c.method)) + "/" + std::to_string(c.origin);
+        EXPECT_TRUE(sewingtest::Near(At(glm::vec2(270, 480) + c.inked), kRed, 2)) << where;
+        EXPECT_TRUE(sewingtest::Near(At(glm::vec2(270, 480) + c.blank), kBlack, 2)) << where;
+        engine::DestroyImmediate(&canvas.gameObject());
+    }
+}
+
+TEST_F(CanvasDrawing, TextComesFromTheAtlasAndSteadyFramesUploadNothing) {
+    ui::Canvas& canvas = MakeCanvas();
+    ui::RectTransform& r = MakeRect(canvas, "Counter", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 120});
+    auto& label = r.gameObject().AddComponent<ui::Label>();
+    label.fontSize = 80;
+    label.color = render::Color::White();
+    label.alignment = ui::TextAnchor::MiddleCenter;
+    label.text = "0";
+    Steps(2);
+    const auto uploads = target->drawer().textureUploads();
+    const auto rasterised = render::GlyphAtlas::glyphsRasterised();
+    for (int i = 1; i <= 30; ++i) {
+        label.text = std::to_string(i * 37);
+        Steps(1);
+    }
+    EXPECT_EQ(target->drawer().textureUploads(), uploads);
+    EXPECT_EQ(render::GlyphAtlas::glyphsRasterised(), rasterised);
+    // The last number shows as white ink inside the label's rectangle (300 x 60 px).
+    EXPECT_GT(CountNear({120, 450}, {420, 510}, kWhite, 60), 200);
+    EXPECT_EQ(CountNear({0, 0}, {540, 400}, kWhite, 60), 0);
+}
+
+}  // namespace

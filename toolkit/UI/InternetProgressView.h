@@ -2,7 +2,8 @@
 // The waiting spinner shown while a network request runs: each frame (in real time, so it keeps
 // turning while the game is paused) its image turns about its local z axis by `speed1` degrees
 // per second and its fill amount runs on by `speed2` / 360 per second, wrapping within [0, 1).
-// The image is set in the template; without one nothing moves.
+// The image is set in the template; without one nothing moves. (Copying the parent image's
+// look is an editor-time step; the running game has none.)
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 

@@ -6,6 +6,8 @@
 // value read back. `onParent` is active while the value is on, `offParent` while it is off;
 // each may be absent.
 //   class MusicSwitch : public ToggleView { bool value() const override; void SetValue(bool) override; };
+// A derived switch is registered with .Base<KestruneTools::UI::ToggleView>() so that its
+// templates carry these fields.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

@@ -3,7 +3,6 @@
 #include "platform/engine/ComponentTypes.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
 #include "toolkit/UI/BuildInfoView.h"
 #include "toolkit/UI/DisablableLayoutElement.h"
 #include "toolkit/UI/FillParentRect.h"
@@ -30,36 +28,8 @@
 
 namespace KestruneTools::UI {
 
-namespace {
-// The canvas UI layer's labels, selectables and event system, for a layer whose own list does
-// not carry them yet; nothing is done once it does.
-void RegisterUiWidgetsIfMissing(reflect::Registry& reg) {
-    if (!engine::ComponentTypes::Find("ui.Label")) {
-        reg.Enum<ui::FontStyle>("ui.FontStyle");
-        reg.Enum<ui::HorizontalWrapMode>("ui.HorizontalWrapMode");
-        reg.Enum<ui::VerticalWrapMode>("ui.VerticalWrapMode");
-        engine::RegisterComponent<ui::Label>(reg, "ui.Label").Base<ui::Graphic>();
-    }
-    if (!engine::ComponentTypes::Find("ui.Button")) {
-        reg.Enum<ui::Transition>("ui.Transition");
-        reg.Struct<ui::ColorBlock>("ui.ColorBlock");
-        reg.Struct<ui::SpriteState>("ui.SpriteState");
-        reg.Struct<ui::AnimationTriggers>("ui.AnimationTriggers");
-        reg.Class<ui::Selectable>("ui.Selectable").Abstract();
-        engine::detail::CollectRefFieldTypes<ui::Selectable>();
-        engine::RegisterComponent<ui::Button>(reg, "ui.Button").Base<ui::Selectable>();
-    }
-    if (!engine::ComponentTypes::Find("ui.Toggle")) {
-        engine::RegisterComponent<ui::ToggleGroup>(reg, "ui.ToggleGroup");
-        engine::RegisterComponent<ui::Toggle>(reg, "ui.Toggle").Base<ui::Selectable>();
-    }
-    if (!engine::ComponentTypes::Find("ui.EventSystem")) engine::RegisterComponent<ui::EventSystem>(reg, "ui.EventSystem");
-}
-}  // namespace
-
 void RegisterWidgetComponents(reflect::Registry& reg) {
     ui::RegisterUiComponents(reg);
-    RegisterUiWidgetsIfMissing(reg);
 
     const std::string ns = "KestruneTools.UI.";
     // The toggle view is abstract: its derived switches (here and in the game) carry its fields.

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Label.h"
+#include "platform/engine/Template.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/UI/RegisterWidgetComponents.h"
 #include "toolkit/UI/TabView.h"
@@ -94,6 +95,25 @@ TEST_F(TabViews, WithoutLinesButtonsGoUnderTheView) {
     view.AddTab("B", MakeTab("b"), *buttonTemplate);
     EXPECT_EQ(view.transform().childCount(), 2);
     EXPECT_EQ(view.tabButtons[1]->transform().parent(), &view.transform());
+    auto* rect = view.tabButtons[1]->gameObject().GetComponent<ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta, glm::vec2(100, 50)) << "the template's rectangle";
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(0, 0));
+}
+
+TEST_F(TabViews, ButtonTemplateByResource) {
+    auto tpl = engine::Template::Parse(R"({"name": "Btn", "components": [{"type": "ui.RectTransform"},
+        {"type": "ui.Image"}, {"type": "ui.Button"}],
+        "children": [{"name": "Text", "components": [{"type": "ui.RectTransform"}, {"type": "ui.Label"}]}]})");
+    ASSERT_TRUE(tpl);
+    TabView& view = MakeView(2);
+    engine::SceneObject& tab = MakeTab("t");
+    view.AddTab("Config", tab, tpl);
+    ASSERT_EQ(view.tabButtons.size(), 1u);
+    EXPECT_EQ(view.tabButtons[0]->gameObject().name(), "ConfigTabButton");
+    view.SetShownTab(0);
+    EXPECT_TRUE(tab.activeSelf());
+    EXPECT_FALSE(view.tabButtons[0]->interactable);
 }
 
 TEST_F(TabViews, TemplateListsAreBoundAtCreation) {

@@ -41,7 +41,9 @@ int TabView::LineOf(int index, int count, int lines) {
 }
 
 void TabView::AddTab(const std::string& name, engine::SceneObject& tab, ui::Button& tabButtonTemplate) {
-    ui::Button* copy = engine::Instantiate(tabButtonTemplate);
+    // Made under this object, so the copy keeps the template's local values until it is
+    // re-parented into its line.
+    ui::Button* copy = engine::Instantiate(tabButtonTemplate, &transform());
     if (!copy) {
         engine::Log::Error("TabView on '{0}': the tab button template could not be copied", this->name());
         return;
@@ -50,7 +52,7 @@ void TabView::AddTab(const std::string& name, engine::SceneObject& tab, ui::Butt
 }
 
 void TabView::AddTab(const std::string& name, engine::SceneObject& tab, const engine::TemplateAsset& tabButtonTemplate) {
-    engine::SceneObject* made = tabButtonTemplate ? engine::Instantiate(tabButtonTemplate) : nullptr;
+    engine::SceneObject* made = tabButtonTemplate ? engine::Instantiate(tabButtonTemplate, &transform()) : nullptr;
     ui::Button* button = made ? made->GetComponent<ui::Button>() : nullptr;
     if (!button) {
         engine::Log::Error("TabView on '{0}': no tab button template with a Button for tab '{1}'", this->name(), name);

@@ -31,10 +31,16 @@ namespace KestruneTools::Utils {
 // Safe setters.
 void SetActiveSafe(const engine::Ref<engine::SceneObject>& go, bool val);
 void SetActiveSafe(const engine::Ref<engine::Component>& c, bool val);
-// For UI images and labels (any class with SetSprite / SetText).
+// For UI images and labels: an image with SetSprite, or one whose sprite is the plain field
+// `sprite` (ui::Image); a label with SetText.
 template <class Image, class Sprite>
 void SetSpriteSafe(const engine::Ref<Image>& image, const Sprite& sprite) {
-    if (image) image->SetSprite(sprite);
+    if (!image) return;
+    if constexpr (requires { image->SetSprite(sprite); }) {
+        image->SetSprite(sprite);
+    } else {
+        image->sprite = sprite;
+    }
 }
 template <class Label>
 void SetTextSafe(const engine::Ref<Label>& label, const std::string& str) {

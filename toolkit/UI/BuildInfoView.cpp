@@ -1,0 +1,12 @@
+#include "toolkit/UI/BuildInfoView.h"
+
+#include "platform/ui/Label.h"
+#include "toolkit/core/BuildInfoManager.h"
+
+namespace KestruneTools {
+
+void BuildInfoView::OnEnable() {
+    if (buildInfo) buildInfo->SetText(BuildInfoManager::buildInfo());
+}
+
+}  // namespace KestruneTools

@@ -11,6 +11,7 @@ namespace KestruneTools::UI {
 
 class TransformRotation : public TweenInTime {
 public:
+    using TweenInTime::OnProgress;  // OnProgress(): applies the current progress
     engine::Ref<engine::Transform> tgt;
     glm::vec3 angleSpeed{0.0f};
 

@@ -10,6 +10,7 @@ namespace KestruneTools::UI {
 
 class TweenColor : public TweenInTime {
 public:
+    using TweenInTime::OnProgress;  // OnProgress(): applies the current progress
     engine::Ref<ui::Graphic> tgt;
     render::Color tgtColor = render::Color::White();
     render::Color startCol = render::Color::White();  // captured from tgt

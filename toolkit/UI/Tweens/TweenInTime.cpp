@@ -33,8 +33,14 @@ void TweenInTime::SetEnabled(bool value) {
     if (value == enabled) return;
     enabled = value;
     elapsed = 0;
-    OnProgress(GetProgress());
-    OnEnabledChanged();
+    if (value) {
+        // Subclasses take their start state before the first progress is applied.
+        OnEnabledChanged();
+        OnProgress(GetProgress());
+    } else {
+        OnProgress(GetProgress());
+        OnEnabledChanged();
+    }
 }
 
 void TweenInTime::Restart() {

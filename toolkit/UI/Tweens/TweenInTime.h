@@ -34,7 +34,10 @@ public:
     float elapsed = 0;     // seconds since it was last enabled
 
     virtual float GetProgress() const;
-    // Only on a change: store it, elapsed = 0, apply the progress (0), then OnEnabledChanged.
+    // Only on a change: store it, elapsed = 0, then apply the progress (0) and call
+    // OnEnabledChanged: when starting, OnEnabledChanged comes first, so a subclass captures
+    // its target's state (a colour set while the tween stood) before progress 0 is applied;
+    // when stopping, progress 0 is applied first.
     void SetEnabled(bool value);
     // loopsCount = the argument, then a restart from progress 0.
     virtual void Play(int loops);

@@ -10,6 +10,7 @@ namespace KestruneTools::UI {
 
 class TweenRotation : public TweenInTime {
 public:
+    using TweenInTime::OnProgress;  // OnProgress(): applies the current progress
     engine::Ref<engine::Transform> tgt;
     glm::vec3 angleStart{0.0f};
     glm::vec3 angleEnd{0.0f};

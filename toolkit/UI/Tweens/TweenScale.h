@@ -7,6 +7,7 @@ namespace KestruneTools::UI {
 
 class TweenScale : public TweenInTime {
 public:
+    using TweenInTime::OnProgress;  // OnProgress(): applies the current progress
     engine::Ref<engine::Transform> tgt;
     float tgtScale = 1;
 

@@ -12,6 +12,7 @@ namespace KestruneTools::UI {
 
 class TweenShake : public TweenInTime {
 public:
+    using TweenInTime::OnProgress;  // OnProgress(): applies the current progress
     engine::Ref<engine::Transform> tgt;  // its own transform when empty
     float tgtActionScale = 1.2f;
     float shakeAngle = 5;  // degrees

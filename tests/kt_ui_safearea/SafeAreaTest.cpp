@@ -2,7 +2,11 @@
 // on a simulated notched phone in every orientation; the orientation-driven layout; fitting
 // inside a parent; screens of no height.
 #include "tests/kt_ui_safearea/NotchScreen.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/reflect/Registry.h"
 #include "platform/ui/Canvas.h"
+#include "toolkit/UI/SafeArea/RegisterSafeAreaComponents.h"
 #include "toolkit/UI/SafeArea/NotchRect.h"
 #include "toolkit/UI/SafeArea/OrientationFromRect.h"
 #include "toolkit/UI/SafeArea/SafeRect.h"
@@ -240,6 +244,36 @@ TEST_F(ScreenShape, ScaleDownToFitAppliesWhenEnabled) {
     fit.SetEnabled(false);
     fit.SetEnabled(true);
     EXPECT_EQ(child.transform().localScale(), glm::vec3(1.0f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotchComponents, TemplatesCarryTheNotchComponentsAndCopiesApplyThemselves) {
+    KestruneTools::UI::RegisterSafeAreaComponents(reflect::Registry::Default());
+    ui::Canvas& canvas = MakeCanvas();
+    ui::RectTransform& panel = MakeRect(canvas, "Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    panel.gameObject().SetActive(false);
+    auto& s = panel.gameObject().AddComponent<SafeRect>();
+    s.notchHeightCoef = 0;
+    s.additionalNotchHeight = 20;
+    MakeRect(panel, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {2000, 10})
+        .gameObject()
+        .AddComponent<ScaleDownToFitInParent>();
+    engine::LogCapture log;
+    engine::SceneObject& copy = engine::Instantiate(panel.gameObject(), &canvas.transform());
+    copy.SetActive(true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    auto* copied = copy.GetComponent<SafeRect>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->additionalNotchHeight, 20.0f);
+    EXPECT_EQ(copied->notchHeightCoef, 0.0f);
+    EXPECT_NEAR(copied->GetComponent<ui::RectTransform>()->offsetMax().y, -20.0f * 1920 / 2436, 0.01f);
+    ASSERT_EQ(copy.transform().childCount(), 1);
+    engine::Transform& badge = *copy.transform().GetChild(0);
+    EXPECT_NE(badge.gameObject().GetComponent<ScaleDownToFitInParent>(), nullptr);
+    EXPECT_LT(badge.localScale().x, 1.0f) << "fitted into the copy's width";
 }
 
 }  // namespace

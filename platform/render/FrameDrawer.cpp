@@ -63,11 +63,12 @@ SDL_Texture* FrameDrawer::Upload(const std::shared_ptr<Texture>& texture) {
 }
 
 void FrameDrawer::DrawScreenGeometry(const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices,
-                                     int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip) {
+                                     int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
+                                     bool opaque) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     SDL_Texture* tex = Upload(texture);
     SDL_RenderSetClipRect(renderer_, clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, opaque && !tex ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ++geometryCalls_;
     if (SDL_RenderGeometry(renderer_, tex, vertices, vertexCount, indices, indexCount) != 0) {
         engine::Log::Error("drawing failed: {0}", SDL_GetError());
@@ -75,6 +76,7 @@ void FrameDrawer::DrawScreenGeometry(const std::shared_ptr<Texture>& texture, co
         trianglesDrawn_ += indexCount / 3;
     }
     if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void FrameDrawer::ClearViewport(const CameraView& camera, const Color& color) {

@@ -30,8 +30,10 @@ public:
     // Triangles already in target pixels (origin top-left, as SDL counts rows), drawn at once
     // in one SDL_RenderGeometry call with the texture (null: vertex colours only), clipped to
     // `clip` (target pixels, top-left origin) when given. The canvas UI draws through this.
+    // `opaque` (untextured geometry whose vertices all have alpha 255) is written without
+    // blending, which is the same picture drawn faster.
     void DrawScreenGeometry(const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices, int vertexCount,
-                            const int* indices, int indexCount, const SDL_Rect* clip = nullptr);
+                            const int* indices, int indexCount, const SDL_Rect* clip = nullptr, bool opaque = false);
 
     int trianglesDrawn() const { return trianglesDrawn_; }
     // Since the drawer was made: textures handed to the renderer (first use, or again after

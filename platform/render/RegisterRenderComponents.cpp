@@ -77,7 +77,9 @@ void RegisterRenderComponents(reflect::Registry& reg) {
     reg.Struct<Gradient>("render.Gradient");
     reg.Struct<Sprite>("render.Sprite");
     reg.Struct<NormalizedRect>("render.NormalizedRect");
+    reg.Struct<AnimationBinding>("render.AnimationBinding");
     reg.Struct<AnimationClip>("render.AnimationClip");
+    reg.Struct<AnimatorTransition>("render.AnimatorTransition");
     reg.Enum<CameraClearFlags>("render.CameraClearFlags");
     reg.Enum<LineTextureMode>("render.LineTextureMode");
 

@@ -51,7 +51,14 @@ Rect Canvas::pixelRect() const {
 
 float Canvas::currentScaleFactor() const {
     if (!scaleWithScreenSize) return std::isfinite(scaleFactor) && scaleFactor > 0 ? scaleFactor : 1.0f;
-    return ScaleFor(pixelRect().size(), referenceResolution, matchWidthOrHeight);
+    const glm::vec2 screen = pixelRect().size();
+    if (screen != scaleScreen_ || referenceResolution != scaleReference_ || matchWidthOrHeight != scaleMatch_) {
+        scaleScreen_ = screen;
+        scaleReference_ = referenceResolution;
+        scaleMatch_ = matchWidthOrHeight;
+        scale_ = ScaleFor(screen, referenceResolution, matchWidthOrHeight);
+    }
+    return scale_;
 }
 
 glm::vec2 Canvas::canvasSize() const { return pixelRect().size() / currentScaleFactor(); }
@@ -87,8 +94,18 @@ Canvas* Canvas::rootCanvas() {
 }
 
 Canvas* Canvas::GetRootCanvas(const engine::Transform& t) {
-    Canvas* nearest = t.gameObject().GetComponentInParent<Canvas>();
-    return nearest ? nearest->rootCanvas() : nullptr;
+    // The top-most enabled canvas on the way up (the root of the nearest one).
+    Canvas* root = nullptr;
+    for (const engine::Transform* p = &t; p; p = p->parent()) {
+        const engine::SceneObject& o = p->gameObject();
+        if (const RectTransform* r = RectTransform::Of(o)) {
+            if (Canvas* c = r->roles().canvas; c && c->enabled()) root = c;
+            continue;
+        }
+        for (Canvas* c : o.GetComponents<Canvas>())
+            if (c->enabled()) root = c;
+    }
+    return root;
 }
 
 render::Camera* Canvas::eventCamera() const {
@@ -144,35 +161,38 @@ void Canvas::Rebuild() {
     LayoutRebuilder::RebuildLayouts(transform());
     const engine::Transform* parent = transform().parent();
     const glm::mat4 parentWorld = parent ? parent->localToWorldMatrix() : glm::mat4(1.0f);
-    Visit(gameObject(), parentWorld, 1.0f, true, true, false, Rect{});
+    RectTransform* parentRect = parent ? RectTransform::Of(parent->gameObject()) : nullptr;
+    Visit(gameObject(), parentWorld, parentRect ? parentRect->rect() : Rect{}, 1.0f, true, true, false, Rect{});
 }
 
-void Canvas::Visit(engine::SceneObject& object, const glm::mat4& parentWorld, float alpha, bool interactable,
-                   bool blocks, bool clipped, Rect clip) {
+void Canvas::Visit(engine::SceneObject& object, const glm::mat4& parentWorld, const Rect& parentRect, float alpha,
+                   bool interactable, bool blocks, bool clipped, Rect clip) {
     if (!object.activeInHierarchy()) return;
-    RectTransform* rect = nullptr;
+    RectTransform* rect = RectTransform::Of(object);
     const Mask* mask = nullptr;
-    for (int i = 1; i < object.componentCount(); ++i) {
-        engine::Component* c = object.GetComponentAt(i);
-        if (!rect) rect = dynamic_cast<RectTransform*>(c);
-        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled()) {
-            if (g->ignoreParentGroups) {
-                alpha = 1.0f;
-                interactable = blocks = true;
-            }
-            alpha *= std::isfinite(g->alpha) ? std::clamp(g->alpha, 0.0f, 1.0f) : 1.0f;
-            interactable = interactable && g->interactable;
-            blocks = blocks && g->blocksRaycasts;
+    static const UiRoles kNone;
+    const UiRoles& roles = rect ? rect->roles() : kNone;
+    if (CanvasGroup* g = roles.group; g && g->enabled()) {
+        if (g->ignoreParentGroups) {
+            alpha = 1.0f;
+            interactable = blocks = true;
         }
-        if (auto* m = dynamic_cast<Mask*>(c); m && m->enabled()) mask = m;
+        alpha *= std::isfinite(g->alpha) ? std::clamp(g->alpha, 0.0f, 1.0f) : 1.0f;
+        interactable = interactable && g->interactable;
+        blocks = blocks && g->blocksRaycasts;
     }
-    if (rect) rect->ResolveSelf();
+    if (roles.mask && roles.mask->enabled()) mask = roles.mask;
+    Rect own = parentRect;  // a plain object passes its parent's rectangle on
+    if (rect) {
+        rect->ResolveIn(parentRect);
+        own = rect->RectIn(parentRect);
+    }
     const glm::mat4 world = parentWorld * object.transform().localMatrix();
 
     Rect screenRect;
     glm::vec2 quad[4];
     if (rect) {
-        const auto corners = rect->GetLocalCorners();
+        const auto corners = RectTransform::CornersOf(own);
         glm::vec2 lo{0.0f}, hi{0.0f};
         for (int k = 0; k < 4; ++k) {
             quad[k] = glm::vec2(world * glm::vec4(corners[static_cast<std::size_t>(k)], 1.0f));
@@ -182,12 +202,12 @@ void Canvas::Visit(engine::SceneObject& object, const glm::mat4& parentWorld, fl
         screenRect = Rect::MinMax(lo, hi);
     }
     if (rect) {
-        for (int i = 1; i < object.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i));
-            if (!g || !g->enabled()) continue;
+        for (Graphic* g : roles.graphics) {
+            if (!g->enabled()) continue;
             Element e;
             e.graphic = g;
             e.world = world;
+            e.rect = own;
             for (int k = 0; k < 4; ++k) e.quad[k] = quad[k];
             e.alpha = alpha;
             e.interactable = interactable;
@@ -203,7 +223,7 @@ void Canvas::Visit(engine::SceneObject& object, const glm::mat4& parentWorld, fl
         clipped = true;
     }
     for (engine::Transform* child : object.transform().children())
-        Visit(child->gameObject(), world, alpha, interactable, blocks, clipped, clip);
+        Visit(child->gameObject(), world, rect ? own : Rect{}, alpha, interactable, blocks, clipped, clip);
 }
 
 }  // namespace ui

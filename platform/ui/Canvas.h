@@ -53,6 +53,7 @@ public:
     struct Element {
         Graphic* graphic = nullptr;
         glm::mat4 world{1.0f};     // local to screen pixels
+        Rect rect;                 // its rectangle, local
         glm::vec2 quad[4];         // its rectangle's corners on the screen (BL, TL, TR, BR)
         float alpha = 1.0f;        // canvas groups above it, multiplied
         bool interactable = true;  // every canvas group above allows interaction
@@ -96,10 +97,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Visit(engine::SceneObject& object, const glm::mat4& parentWorld, float alpha, bool interactable,
-               bool blocks, bool clipped, Rect clip);
+    void Visit(engine::SceneObject& object, const glm::mat4& parentWorld, const Rect& parentRect, float alpha,
+               bool interactable, bool blocks, bool clipped, Rect clip);
 
     std::vector<Element> elements_;
+    // The scale factor for the inputs it was last worked out from.
+    mutable glm::vec2 scaleScreen_{-1.0f}, scaleReference_{-1.0f};
+    mutable float scaleMatch_ = -1.0f, scale_ = 1.0f;
     int builtFrame_ = -1;
     long long order_ = 0;  // when it was enabled, for stable sorting
 

@@ -39,10 +39,17 @@ public:
             const int first = run.firstIndex;
             const int last = r + 1 < mesh.runs.size() ? mesh.runs[r + 1].firstIndex : static_cast<int>(mesh.indices.size());
             if (last <= first) continue;
-            if (open_ && (texture_ != run.texture || clipped_ != e.clipped ||
+            bool opaque = !run.texture;
+            for (int i = first; opaque && i < last; ++i) {
+                const int src = mesh.indices[static_cast<std::size_t>(i)];
+                opaque = src >= 0 && src < static_cast<int>(mesh.vertices.size()) &&
+                         mesh.vertices[static_cast<std::size_t>(src)].color.a * e.alpha >= 1.0f;
+            }
+            if (open_ && (texture_ != run.texture || clipped_ != e.clipped || opaque_ != opaque ||
                           (e.clipped && (clip.x != clip_.x || clip.y != clip_.y || clip.w != clip_.w || clip.h != clip_.h))))
                 Flush();
             open_ = true;
+            opaque_ = opaque;
             texture_ = run.texture;
             clipped_ = e.clipped;
             clip_ = clip;
@@ -72,7 +79,7 @@ public:
     void Flush() {
         if (open_ && !indices_.empty()) {
             drawer_->DrawScreenGeometry(texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                                       static_cast<int>(indices_.size()), clipped_ ? &clip_ : nullptr);
+                                       static_cast<int>(indices_.size()), clipped_ ? &clip_ : nullptr, opaque_);
             ++g_stats.drawCalls;
             g_stats.triangles += static_cast<int>(indices_.size() / 3);
         }
@@ -87,6 +94,7 @@ private:
     bool open_ = false;
     std::shared_ptr<render::Texture> texture_;
     bool clipped_ = false;
+    bool opaque_ = false;
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -113,10 +121,8 @@ void CanvasDrawer::DrawAll(render::FrameDrawer& drawer, int outputHeight) {
         ++g_stats.canvases;
         for (const Canvas::Element& e : canvas->elements()) {
             if (!e.drawn || !(e.alpha > 0.0f)) continue;
-            RectTransform* rect = e.graphic->rectTransform();
-            if (!rect) continue;
             mesh.Clear();
-            e.graphic->Populate(mesh, rect->rect());
+            e.graphic->Populate(mesh, e.rect);
             if (mesh.indices.empty()) continue;
             ++g_stats.graphics;
             batcher.Add(mesh, e);

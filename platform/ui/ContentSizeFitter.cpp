@@ -6,7 +6,7 @@
 namespace ui {
 
 void ContentSizeFitter::SetLayout(int axis) {
-    RectTransform* r = GetComponent<RectTransform>();
+    RectTransform* r = RectTransform::Of(gameObject());
     if (!r) return;
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;

@@ -23,7 +23,7 @@ public:
     // State others set.
     render::Color crossFadeColor = render::Color::White();
 
-    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+    RectTransform* rectTransform() const { return RectTransform::Of(gameObject()); }
     Canvas* canvas() const;
 
     // Adds its quads for `rect` (its rectangle, local space) with vertex colours already

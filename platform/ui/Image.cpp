@@ -15,12 +15,12 @@ void Image::SetNativeSize() {
     RectTransform* r = rectTransform();
     if (!r || !hasTexture()) return;
     r->anchorMax = r->anchorMin;
-    r->sizeDelta = {static_cast<float>(sprite.texture->width()), static_cast<float>(sprite.texture->height())};
+    r->sizeDelta = {static_cast<float>(activeSprite().texture->width()), static_cast<float>(activeSprite().texture->height())};
 }
 
 void Image::Populate(UiMesh& mesh, const Rect& rect) {
     const render::Color c = drawColor();
-    mesh.SetTexture(sprite.texture);
+    mesh.SetTexture(activeSprite().texture);
     switch (type) {
         case ImageType::Simple: Simple(mesh, rect, c); break;
         case ImageType::Sliced:
@@ -33,7 +33,7 @@ void Image::Populate(UiMesh& mesh, const Rect& rect) {
 void Image::Simple(UiMesh& mesh, const Rect& rect, const render::Color& c) const {
     Rect r = rect;
     if (preserveAspect && hasTexture() && rect.width > 0 && rect.height > 0) {
-        const float spriteAspect = static_cast<float>(sprite.texture->width()) / static_cast<float>(sprite.texture->height());
+        const float spriteAspect = static_cast<float>(activeSprite().texture->width()) / static_cast<float>(activeSprite().texture->height());
         const float rectAspect = rect.width / rect.height;
         // Fitted inside, placed so the rectangle's pivot point stays where it is.
         const glm::vec2 pivotAt = {-rect.x / rect.width, -rect.y / rect.height};
@@ -51,7 +51,7 @@ void Image::Simple(UiMesh& mesh, const Rect& rect, const render::Color& c) const
 }
 
 void Image::Sliced(UiMesh& mesh, const Rect& rect, const render::Color& c) const {
-    const float tw = static_cast<float>(sprite.texture->width()), th = static_cast<float>(sprite.texture->height());
+    const float tw = static_cast<float>(activeSprite().texture->width()), th = static_cast<float>(activeSprite().texture->height());
     const float ppu = std::isfinite(pixelsPerUnitMultiplier) && pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
     const glm::vec4 b = glm::max(border, glm::vec4(0.0f));
     // Border sizes in rectangle units, shrunk evenly when they do not fit.

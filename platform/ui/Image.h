@@ -38,11 +38,15 @@ public:
     bool fillClockwise = true;
     int fillOrigin = 0;
 
-    bool hasTexture() const { return sprite.texture != nullptr; }
+    // State others set: shown instead of `sprite` while it has a texture (sprite swaps).
+    render::Sprite overrideSprite;
+
+    const render::Sprite& activeSprite() const { return overrideSprite.texture ? overrideSprite : sprite; }
+    bool hasTexture() const { return activeSprite().texture != nullptr; }
     void Populate(UiMesh& mesh, const Rect& rect) override;
     // The sprite's pixel size (none without a texture).
-    float preferredWidth() override { return hasTexture() ? static_cast<float>(sprite.texture->width()) : -1.0f; }
-    float preferredHeight() override { return hasTexture() ? static_cast<float>(sprite.texture->height()) : -1.0f; }
+    float preferredWidth() override { return hasTexture() ? static_cast<float>(activeSprite().texture->width()) : -1.0f; }
+    float preferredHeight() override { return hasTexture() ? static_cast<float>(activeSprite().texture->height()) : -1.0f; }
     void SetNativeSize() override;
 
 private:

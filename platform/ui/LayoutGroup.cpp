@@ -8,7 +8,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (engine::Transform* child : transform().children()) {
         if (!child->gameObject().activeInHierarchy()) continue;
-        RectTransform* r = child->gameObject().GetComponent<RectTransform>();
+        RectTransform* r = RectTransform::Of(child->gameObject());
         if (!r || LayoutUtility::IgnoresLayout(*r)) continue;
         out.push_back(r);
     }

@@ -37,7 +37,7 @@ public:
     // Places the children along the axis.
     virtual void SetLayout(int axis) = 0;
 
-    RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+    RectTransform* rectTransform() const { return RectTransform::Of(gameObject()); }
     std::vector<RectTransform*> LayoutChildren() const;
 
 protected:

@@ -16,14 +16,13 @@ struct Controllers {
 
 void Collect(engine::SceneObject& o, std::vector<Controllers>& out) {
     if (!o.activeInHierarchy()) return;
-    Controllers c;
-    for (int i = 1; i < o.componentCount(); ++i) {
-        engine::Component* comp = o.GetComponentAt(i);
-        if (!comp->enabled()) continue;
-        if (!c.group) c.group = dynamic_cast<LayoutGroup*>(comp);
-        if (!c.fitter) c.fitter = dynamic_cast<ContentSizeFitter*>(comp);
+    if (const RectTransform* rect = RectTransform::Of(o)) {
+        const UiRoles& r = rect->roles();
+        Controllers c;
+        if (r.layoutGroup && r.layoutGroup->enabled()) c.group = r.layoutGroup;
+        if (r.fitter && r.fitter->enabled()) c.fitter = r.fitter;
+        if (c.group || c.fitter) out.push_back(c);
     }
-    if (c.group || c.fitter) out.push_back(c);
     for (engine::Transform* child : o.transform().children()) Collect(child->gameObject(), out);
 }
 

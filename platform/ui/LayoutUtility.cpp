@@ -18,14 +18,14 @@ struct Sources {
 
 Sources Find(const RectTransform& rect) {
     Sources s;
-    const engine::SceneObject& o = rect.gameObject();
-    for (int i = 1; i < o.componentCount(); ++i) {
-        engine::Component* c = o.GetComponentAt(i);
-        if (!c->enabled()) continue;
-        if (!s.element) s.element = dynamic_cast<LayoutElement*>(c);
-        if (!s.group) s.group = dynamic_cast<LayoutGroup*>(c);
-        if (!s.graphic) s.graphic = dynamic_cast<Graphic*>(c);
-    }
+    const UiRoles& r = rect.roles();
+    if (r.element && r.element->enabled()) s.element = r.element;
+    if (r.layoutGroup && r.layoutGroup->enabled()) s.group = r.layoutGroup;
+    for (Graphic* g : r.graphics)
+        if (g->enabled()) {
+            s.graphic = g;
+            break;
+        }
     return s;
 }
 
@@ -43,9 +43,8 @@ float Min(const Sources& s, int axis) {
 }  // namespace
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-    for (LayoutElement* e : rect.gameObject().GetComponents<LayoutElement>())
-        if (e->enabled() && e->ignoreLayout) return true;
-    return false;
+    const LayoutElement* e = rect.roles().element;
+    return e && e->enabled() && e->ignoreLayout;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Min(Find(rect), axis); }

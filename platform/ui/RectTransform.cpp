@@ -1,6 +1,12 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
 
 #include <glm/geometric.hpp>
 
@@ -8,19 +14,63 @@
 
 namespace ui {
 
+RectTransform* RectTransform::Of(const engine::SceneObject& object) {
+    // Nothing derives from RectTransform: an exact type match finds it without dynamic_cast.
+    const int n = object.componentCount();
+    if (n > 1) {  // usually the first after the Transform
+        engine::Component* c = object.GetComponentAt(1);
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c);
+    }
+    for (int i = 2; i < n; ++i) {
+        engine::Component* c = object.GetComponentAt(i);
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c);
+    }
+    return nullptr;
+}
+
 RectTransform* RectTransform::parentRect() const {
     engine::Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    return p ? Of(p->gameObject()) : nullptr;
+}
+
+const UiRoles& RectTransform::roles() const {
+    const engine::SceneObject& o = gameObject();
+    const int n = o.componentCount();
+    bool same = static_cast<int>(seen_.size()) == n;
+    for (int i = 0; same && i < n; ++i) {
+        const engine::Component* c = o.GetComponentAt(i);
+        same = seen_[static_cast<std::size_t>(i)].first == c && seen_[static_cast<std::size_t>(i)].second == &typeid(*c);
+    }
+    if (same) return roles_;
+    seen_.clear();
+    roles_ = UiRoles{};
+    for (int i = 0; i < n; ++i) {
+        engine::Component* c = o.GetComponentAt(i);
+        seen_.emplace_back(c, &typeid(*c));
+        if (auto* g = dynamic_cast<Graphic*>(c)) roles_.graphics.push_back(g);
+        if (!roles_.canvas) roles_.canvas = dynamic_cast<Canvas*>(c);
+        if (!roles_.group) roles_.group = dynamic_cast<CanvasGroup*>(c);
+        if (!roles_.mask) roles_.mask = dynamic_cast<Mask*>(c);
+        if (!roles_.element) roles_.element = dynamic_cast<LayoutElement*>(c);
+        if (!roles_.layoutGroup) roles_.layoutGroup = dynamic_cast<LayoutGroup*>(c);
+        if (!roles_.fitter) roles_.fitter = dynamic_cast<ContentSizeFitter*>(c);
+    }
+    return roles_;
 }
 
 Rect RectTransform::rect() const {
+    Rect parent;
+    if (!drivenBy_.get())
+        if (const RectTransform* p = parentRect()) parent = p->rect();
+    return RectIn(parent);
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     if (Canvas* c = drivenBy_.get()) {
         const glm::vec2 size = c->canvasSize();
         return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
-    glm::vec2 parentSize{0.0f};
-    if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
-    const glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
+    const glm::vec2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -53,8 +103,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchoredPosition[axis] = end ? -inset - size * (1.0f - pivot[axis]) : inset + size * pivot[axis];
 }
 
-std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
-    const Rect r = rect();
+std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const { return CornersOf(rect()); }
+
+std::array<glm::vec3, 4> RectTransform::CornersOf(const Rect& r) {
     return {glm::vec3(r.x, r.y, 0.0f), glm::vec3(r.x, r.yMax(), 0.0f), glm::vec3(r.xMax(), r.yMax(), 0.0f),
             glm::vec3(r.xMax(), r.y, 0.0f)};
 }
@@ -67,21 +118,26 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() {
     return c;
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-    Rect parent;
-    if (const RectTransform* p = parentRect()) parent = p->rect();
+glm::vec2 RectTransform::AnchorReference(const Rect& parent) const {
     const glm::vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
     return parent.min() + parent.size() * anchor;
 }
 
 void RectTransform::ResolveSelf() {
+    Rect parent;
+    if (!drivenBy_.get())
+        if (const RectTransform* p = parentRect()) parent = p->rect();
+    ResolveIn(parent);
+}
+
+void RectTransform::ResolveIn(const Rect& parentRect) {
     engine::Transform& t = transform();
     if (Canvas* c = drivenBy_.get()) {
         c->DriveRect(*this);
         return;
     }
     glm::vec3 local = t.localPosition();
-    const glm::vec2 reference = AnchorReference();
+    const glm::vec2 reference = AnchorReference(parentRect);
     if (positioned_ && glm::vec2(local) != placedLocal_ && anchoredPosition == placedAnchored_) {
         anchoredPosition = glm::vec2(local) - reference;  // the Transform was moved directly
     }

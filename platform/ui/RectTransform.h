@@ -26,6 +26,9 @@
 #include <boost/describe/class.hpp>
 
 #include <array>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace render {
 class Camera;
@@ -34,8 +37,26 @@ class Camera;
 namespace ui {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
 
-class RectTransform : public engine::Component {
+// The UI components on one object, found once and kept while its components stay the same
+// (the canvas, layouts and raycasts ask for them every frame). Disabled ones are listed too.
+struct UiRoles {
+    std::vector<Graphic*> graphics;
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    LayoutElement* element = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+};
+
+class RectTransform final : public engine::Component {
 public:
     // Values of the template.
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -48,8 +69,13 @@ public:
 
     // The parent's rectangle component; null at the top or under a plain object.
     RectTransform* parentRect() const;
+    // The rectangle component of an object; null when it has none.
+    static RectTransform* Of(const engine::SceneObject& object);
+    const UiRoles& roles() const;
     // In local space, the pivot at (0, 0).
     Rect rect() const;
+    // The same, given the parent's rectangle (for walks that go from the top down).
+    Rect RectIn(const Rect& parentRect) const;
     glm::vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     glm::vec2 offsetMax() const { return anchoredPosition + sizeDelta * (glm::vec2(1.0f) - pivot); }
     // Moves one corner relative to its anchor, keeping the other corner where it is.
@@ -63,12 +89,14 @@ public:
 
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
     std::array<glm::vec3, 4> GetLocalCorners() const;
+    static std::array<glm::vec3, 4> CornersOf(const Rect& r);
     std::array<glm::vec3, 4> GetWorldCorners();
 
     // Brings the Transform's local x and y (of this rectangle and of every rectangle above it)
     // in line with the anchored positions. Everything here that reads world space calls it.
     void Resolve();
     void ResolveSelf();
+    void ResolveIn(const Rect& parentRect);
 
     // Screen pixels (y up) to this rectangle's local plane. The canvas UI lies in screen
     // space (its world units are screen pixels); `camera` is the event camera of a canvas
@@ -78,12 +106,14 @@ public:
 
 private:
     friend class Canvas;
-    glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReference(const Rect& parentRect) const;
 
     engine::Ref<Canvas> drivenBy_;  // a root canvas sizes this rectangle to the screen
     bool positioned_ = false;       // the Transform was placed at least once
     glm::vec2 placedLocal_{0.0f};   // the local x, y last placed
     glm::vec2 placedAnchored_{0.0f};
+    mutable std::vector<std::pair<const engine::Component*, const std::type_info*>> seen_;
+    mutable UiRoles roles_;
 
     BOOST_DESCRIBE_CLASS(RectTransform, (engine::Component), (anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot), (), ())
 };

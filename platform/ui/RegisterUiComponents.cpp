@@ -2,14 +2,22 @@
 
 #include "platform/engine/ComponentTypes.h"
 #include "platform/render/RegisterRenderComponents.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace ui {
@@ -25,7 +33,16 @@ void RegisterUiComponents(reflect::Registry& reg) {
     reg.Enum<GridAxis>("ui.GridAxis");
     reg.Enum<GridConstraint>("ui.GridConstraint");
     reg.Enum<FitMode>("ui.FitMode");
+    reg.Enum<FontStyle>("ui.FontStyle");
+    reg.Enum<HorizontalWrapMode>("ui.HorizontalWrapMode");
+    reg.Enum<VerticalWrapMode>("ui.VerticalWrapMode");
+    reg.Enum<Transition>("ui.Transition");
+    reg.Enum<SlideDirection>("ui.SlideDirection");
+    reg.Enum<MovementType>("ui.MovementType");
     reg.Struct<RectOffset>("ui.RectOffset");
+    reg.Struct<ColorBlock>("ui.ColorBlock");
+    reg.Struct<SpriteState>("ui.SpriteState");
+    reg.Struct<AnimationTriggers>("ui.AnimationTriggers");
 
     engine::RegisterComponent<RectTransform>(reg, "ui.RectTransform");
     engine::RegisterComponent<Canvas>(reg, "ui.Canvas");
@@ -33,6 +50,15 @@ void RegisterUiComponents(reflect::Registry& reg) {
     engine::RegisterComponent<Mask>(reg, "ui.Mask");
     reg.Class<Graphic>("ui.Graphic").Abstract();
     engine::RegisterComponent<Image>(reg, "ui.Image").Base<Graphic>();
+    engine::RegisterComponent<Label>(reg, "ui.Label").Base<Graphic>();
+    engine::RegisterComponent<EventSystem>(reg, "ui.EventSystem");
+    reg.Class<Selectable>("ui.Selectable").Abstract();
+    engine::RegisterComponent<Button>(reg, "ui.Button").Base<Selectable>();
+    engine::RegisterComponent<ToggleGroup>(reg, "ui.ToggleGroup");
+    engine::RegisterComponent<Toggle>(reg, "ui.Toggle").Base<Selectable>();
+    engine::RegisterComponent<Slider>(reg, "ui.Slider").Base<Selectable>();
+    engine::RegisterComponent<Scrollbar>(reg, "ui.Scrollbar").Base<Selectable>();
+    engine::RegisterComponent<ScrollRect>(reg, "ui.ScrollRect");
     engine::RegisterComponent<LayoutElement>(reg, "ui.LayoutElement");
     reg.Class<LayoutGroup>("ui.LayoutGroup").Abstract();
     reg.Class<HorizontalOrVerticalLayoutGroup>("ui.HorizontalOrVerticalLayoutGroup").Base<LayoutGroup>().Abstract();

@@ -3,6 +3,9 @@
 #include "tests/ui/UiFixture.h"
 #include "platform/engine/Time.h"
 #include "platform/reflect/Registry.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/InputScript.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "toolkit/UI/Effects/AnimatedEffect.h"
 #include "toolkit/UI/Effects/ButtonScale.h"
@@ -198,16 +201,22 @@ TEST_F(Effects, EffectWithoutSpritesEndsQuietlyAndDestroyedEffectsComplete) {
 }
 
 TEST_F(Effects, ButtonScaleGrowsWhilePressedAtItsSpeedAndReturns) {
-    auto& b = engine::SceneObject::Create("Button").AddComponent<ButtonScale>();
-    b.OnPointerDown();
-    Steps(2);  // 1/30 s at 5 units a second
-    EXPECT_NEAR(b.transform().localScale().x, 1 + 5.0f / 30, 1e-4f);
-    Steps(5);
-    EXPECT_EQ(b.currScale, 1.2f);
-    EXPECT_EQ(b.transform().localScale(), glm::vec3(1.2f));
-    b.OnPointerUp();
-    Steps(10);
+    engine::SceneObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+    ui::Image& img = MakeImage(*canvas, "Button", {0, 0}, {300, 200});
+    auto& b = img.gameObject().AddComponent<ButtonScale>();
+    auto s = std::make_shared<engine::InputScript>();
+    s->Pointer(0, 1, engine::TouchPhase::Began, {540, 960});
+    s->Pointer(30, 1, engine::TouchPhase::Ended, {540, 960});
+    engine::Input::RunScript(s);
+    Steps(2);  // pressed in the first frame's input, then two updates of 1/60 s at 5 units a second
+    EXPECT_NEAR(b.currScale, 1 + 5.0f / 30, 1e-4f);
+    EXPECT_EQ(b.transform().localScale(), glm::vec3(b.currScale));
+    Steps(1);
+    EXPECT_EQ(b.currScale, 1.2f) << "reached exactly, not overshot";
+    Steps(30);
+    EXPECT_EQ(b.targetScale, 1.0f) << "released";
     EXPECT_EQ(b.currScale, 1.0f);
+    EXPECT_EQ(b.transform().localScale(), glm::vec3(1.0f));
 }
 
 TEST_F(Effects, PoolMakesItsViewsOnceReusesThemOldestFirstAndGrowsWhenAllAreBusy) {

@@ -2,12 +2,13 @@
 // A press effect for buttons: while a pointer is down on the object it grows towards `scale`,
 // on release it returns to 1, moving at `speed` scale units per second of game time.
 #include "platform/engine/Component.h"
+#include "platform/ui/EventInterfaces.h"
 
 #include <boost/describe/class.hpp>
 
 namespace KestruneTools::UI {
 
-class ButtonScale : public engine::Component {
+class ButtonScale : public engine::Component, public ui::IPointerDownHandler, public ui::IPointerUpHandler {
 public:
     // Values of the template.
     float scale = 1.2f;
@@ -17,9 +18,9 @@ public:
     float targetScale = 1;
     float currScale = 1;
 
-    // The pointer events of its object (the event system calls them).
-    void OnPointerDown() { targetScale = scale; }
-    void OnPointerUp() { targetScale = 1; }
+    // A pointer pressed on its object (or a child) / released.
+    void OnPointerDown(ui::PointerEventData&) override { targetScale = scale; }
+    void OnPointerUp(ui::PointerEventData&) override { targetScale = 1; }
 
 protected:
     // currScale moves towards targetScale by at most speed x frame time; local scale follows.

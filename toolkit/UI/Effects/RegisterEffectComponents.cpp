@@ -1,7 +1,6 @@
 #include "toolkit/UI/Effects/RegisterEffectComponents.h"
 
 #include "platform/engine/ComponentTypes.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/UI/Effects/AnimatedEffect.h"
 #include "toolkit/UI/Effects/ButtonScale.h"
@@ -14,13 +13,6 @@ namespace KestruneTools::UI {
 
 void RegisterEffectComponents(reflect::Registry& reg) {
     ui::RegisterUiComponents(reg);
-    // Fading texts copy their label with them; the UI layer's list does not name labels yet.
-    if (!reg.Find("ui.Label")) {
-        reg.Enum<ui::FontStyle>("ui.FontStyle");
-        reg.Enum<ui::HorizontalWrapMode>("ui.HorizontalWrapMode");
-        reg.Enum<ui::VerticalWrapMode>("ui.VerticalWrapMode");
-        engine::RegisterComponent<ui::Label>(reg, "ui.Label").Base<ui::Graphic>();
-    }
     engine::RegisterComponent<FadeText>(reg, "KestruneTools.UI.FadeText");
     engine::RegisterComponent<AnimatedEffect>(reg, "KestruneTools.UI.AnimatedEffect");
     engine::RegisterComponent<ButtonScale>(reg, "KestruneTools.UI.ButtonScale");

@@ -1,17 +1,14 @@
 #pragma once
-// Whether the pointer is over the interface, so a press there does not start a drag.
-#include <glm/vec2.hpp>
-
-#include <functional>
-
+// Whether the pointer is over the interface, so a press there does not start a drag: a touch
+// "outside all UI" is one whose canvas raycast (ui::EventSystem) hits no raycast target. The
+// thread head, the level tutorial and the closet's toys ask it before they take a finger.
 namespace Brodix {
 
 class MouseTouchUtils {
 public:
-    // True when an interface hit test at the pointer's screen position hits an element.
+    // True when a canvas raycast at the pointer's screen position (the first touch, else the
+    // mouse) hits at least one element.
     static bool PointIsOverUI();
-    // The interface layer installs its hit test here (screen pixels, y up); none: nothing is hit.
-    static void SetHitTest(std::function<bool(glm::vec2)> hitTest);
 };
 
 }  // namespace Brodix

@@ -64,11 +64,32 @@ void AddLiveAssetField(const char* prefix) {
     engine::ComponentTypes::AddResourceField(reflect::TypeOf<std::shared_ptr<A>>(), ops);
 }
 
+// Textures in templates: a content picture by resource name ("sprites/Coin"), or a live one
+// by its in-process name.
+void AddTextureField() {
+    static const std::string prefix = "live-texture:";
+    engine::ResourceFieldType ops;
+    ops.load = [](void* slot, const std::string& name) {
+        auto& texture = *static_cast<std::shared_ptr<Texture>*>(slot);
+        if (name.empty() || name.starts_with(prefix)) return LiveAssets<Texture>::Load(texture, name, prefix);
+        std::shared_ptr<Texture> loaded = Texture::LoadResource(name);
+        if (!loaded) return false;
+        texture = std::move(loaded);
+        return true;
+    };
+    ops.name = [](const void* slot) {
+        const auto& texture = *static_cast<const std::shared_ptr<Texture>*>(slot);
+        if (texture && !texture->resourceName().empty()) return texture->resourceName();
+        return LiveAssets<Texture>::Name(texture, prefix);
+    };
+    engine::ComponentTypes::AddResourceField(reflect::TypeOf<std::shared_ptr<Texture>>(), ops);
+}
+
 }  // namespace
 
 void RegisterRenderComponents(reflect::Registry& reg) {
     AddLiveAssetField<Mesh>("live-mesh:");
-    AddLiveAssetField<Texture>("live-texture:");
+    AddTextureField();
 
     reg.Struct<Color>("render.Color");
     reg.Struct<Keyframe>("render.Keyframe");

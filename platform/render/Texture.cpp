@@ -1,11 +1,13 @@
 #include "platform/render/Texture.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/Resources.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace render {
@@ -58,6 +60,16 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         return nullptr;
     }
     return FromSurface(s);
+}
+
+std::shared_ptr<Texture> Texture::LoadResource(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Texture>> loaded;
+    if (auto it = loaded.find(name); it != loaded.end()) return it->second;
+    const auto path = engine::Resources::PathOf(name, ".png");
+    std::shared_ptr<Texture> texture = path ? Load(path->string()) : nullptr;
+    if (texture) texture->resourceName_ = name;
+    loaded.emplace(name, texture);  // a failure is remembered too: logged once
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::vector<std::uint8_t>& rgba) {

@@ -17,6 +17,10 @@ public:
     // Loads a PNG (or any format SDL2_image reads). On failure logs an error once per path
     // and returns null; renderers then draw in plain colour.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // A picture of the content folder by resource name ("sprites/Coin" is
+    // content/sprites/Coin.png), loaded once and kept for the run, so every template that
+    // names it shares one texture. Null (logged once) when it is missing or unreadable.
+    static std::shared_ptr<Texture> LoadResource(const std::string& name);
     // rgba holds width * height * 4 bytes, rows from the top. Returns null (logged) when the
     // size does not match.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const std::vector<std::uint8_t>& rgba);
@@ -33,6 +37,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint64_t id() const { return id_; }
+    // The resource name LoadResource loaded it by; empty for any other texture.
+    const std::string& resourceName() const { return resourceName_; }
     SDL_Surface* surface() const { return surface_; }
 
     // Pixels changed in place: the next frame that draws it uploads it again. The revision
@@ -50,6 +56,7 @@ private:
     int height_ = 0;
     std::uint64_t id_ = 0;
     std::uint32_t revision_ = 0;
+    std::string resourceName_;
 };
 
 }  // namespace render

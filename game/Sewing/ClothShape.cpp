@@ -18,6 +18,8 @@ constexpr int kEllipseSteps = 40;
 
 render::Mesh ClothShape::BuildMesh(const std::vector<ShapePiece>& pieces, const std::string& where) {
     render::Mesh mesh;
+    // Flat artwork: patches keep lying over the cloth however the toy is turned.
+    mesh.layered = true;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const ShapePiece& piece = pieces[i];
         std::vector<glm::vec2> outline;

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing of a cloth part as level data: coloured ellipses and polygons in the object's
-// local plane, made into one triangle mesh on a MeshRenderer at creation. A piece with a more
-// negative z lies nearer the camera (eyes over a face).
+// local plane, made into one layered triangle mesh on a MeshRenderer at creation. A piece with
+// a more negative z lies nearer the camera (eyes over a face), and pieces of one z are drawn in
+// their order, whatever way the part is turned.
 #include "platform/engine/Component.h"
 
 #include <boost/describe/class.hpp>

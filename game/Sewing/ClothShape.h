@@ -35,6 +35,12 @@ public:
     // The triangles of the pieces, in order; a piece of an unknown kind or with fewer than
     // three points is skipped (logged).
     static render::Mesh BuildMesh(const std::vector<ShapePiece>& pieces, const std::string& where);
+    // Whether a point of the part's local plane lies on the piece at least `inset` inside its
+    // outline (a negative inset reaches that far beyond it). A piece that cannot be drawn covers
+    // nothing.
+    static bool PieceCovers(const ShapePiece& piece, glm::vec2 point, float inset = 0.0f);
+    // Whether the point lies on any of the pieces (see PieceCovers).
+    bool Covers(glm::vec2 point, float inset = 0.0f) const;
 
 protected:
     void Awake() override;

@@ -44,6 +44,7 @@ constexpr int kHoles = 41;  // 40 stitches between them
 constexpr float kSpacing = 1.4f;  // beyond the capture radius of the next hole
 constexpr float kPartWidth = 2.5f;
 constexpr float kTornGap = 2.5f;
+constexpr float kOverlap = 0.3f;
 constexpr double kFrameBudgetUs = 16'700.0;
 
 Json Hole(int index, const char* destination) {
@@ -56,18 +57,20 @@ Json Hole(int index, const char* destination) {
                                                                     {"fields", {{"size", 0.5}, {"color", {0.25, 0.2, 0.2, 1}}}}}})}}})}};
 }
 
-// A part whose holes stand in a column along its inner edge (x = edge), top to bottom.
+// A part whose holes stand in a column along its inner edge (x = edge), top to bottom; the
+// cloth reaches kOverlap past that edge, so assembled the two parts overlap at the seam.
 Json Part(const std::string& name, float x, float edge, int holes, const std::string& other, bool isStatic,
           std::array<float, 3> color) {
-    const float height = kSpacing * static_cast<float>(kHoles / 2 + 1);
+    const float height = kSpacing * static_cast<float>(kHoles / 2 + 2);
     const float w = kPartWidth / 2.0f, h = height / 2.0f;
+    const float left = edge < 0.0f ? -w - kOverlap : -w, right = edge > 0.0f ? w + kOverlap : w;
     Json children = Json::array();
     for (int i = 1; i <= holes; ++i) {
         // The last hole's destination lies one spacing off its partner, so the seam can never
         // be finished properly: however tight the parts are drawn, the level stays in play.
         const std::string destination = "Toy/" + other + "/H" + std::to_string(std::min(i, kHoles / 2));
         Json hole = Hole(i, other.empty() ? nullptr : destination.c_str());
-        const float y = kSpacing * static_cast<float>((kHoles / 2) / 2 - (i - 1));  // centred on the seam
+        const float y = kSpacing * static_cast<float>(kHoles / 4 - (i - 1));  // centred on the seam
         hole["transform"] = {{"position", {edge, y, -0.05}}};
         children.push_back(hole);
     }
@@ -82,7 +85,7 @@ Json Part(const std::string& name, float x, float edge, int holes, const std::st
                           {{"type", "Sewing.ClothShape"},
                            {"fields",
                             {{"pieces", Json::array({{{"kind", "polygon"},
-                                                      {"points", {{-w, -h}, {w, -h}, {w, h}, {-w, h}}},
+                                                      {"points", {{left, -h}, {right, -h}, {right, h}, {left, h}}},
                                                       {"color", {color[0], color[1], color[2], 1}},
                                                       {"z", 0.0}}})}}}},
                           {{"type", "Sewing.SewingCloth"}}})},
@@ -129,6 +132,8 @@ public:
         if (!stitch || !shipped) return;
         std::ofstream(root_ / "templates/levels/Stitch.json") << stitch->dump();
         std::ofstream(root_ / "templates/levels/Level1.json") << LongSeamLevel(*shipped).dump();
+        if (const auto config = engine::Resources::LoadJson("templates/GameConfig"))
+            std::ofstream(root_ / "templates/GameConfig.json") << config->dump();
         engine::Resources::SetContentRoot(root_);
         engine::Resources::ClearCache();
         ok_ = true;

@@ -5,6 +5,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
@@ -18,6 +19,8 @@ constexpr int kEllipseSteps = 40;
 
 render::Mesh ClothShape::BuildMesh(const std::vector<ShapePiece>& pieces, const std::string& where) {
     render::Mesh mesh;
+    // Flat artwork: patches keep lying over the cloth however the toy is turned.
+    mesh.layered = true;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const ShapePiece& piece = pieces[i];
         std::vector<glm::vec2> outline;
@@ -56,6 +59,37 @@ render::Mesh ClothShape::BuildMesh(const std::vector<ShapePiece>& pieces, const 
         }
     }
     return mesh;
+}
+
+bool ClothShape::PieceCovers(const ShapePiece& piece, glm::vec2 point, float inset) {
+    if (piece.kind == "ellipse") {
+        const glm::vec2 r = piece.radii - glm::vec2(inset);
+        if (!(r.x > 0.0f && r.y > 0.0f)) return false;
+        const glm::vec2 d = (point - piece.center) / r;
+        return glm::dot(d, d) <= 1.0f;
+    }
+    if (piece.kind != "polygon" || piece.points.size() < 3) return false;
+    // Convex: on the inner side of every edge, by at least the inset.
+    const auto& pts = piece.points;
+    float area = 0.0f;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const glm::vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    const float side = area >= 0.0f ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const glm::vec2 a = pts[i], e = pts[(i + 1) % pts.size()] - a;
+        const float len = glm::length(e);
+        if (!(len > 0.0f)) continue;
+        if (side * (e.x * (point.y - a.y) - e.y * (point.x - a.x)) / len < inset) return false;
+    }
+    return true;
+}
+
+bool ClothShape::Covers(glm::vec2 point, float inset) const {
+    for (const ShapePiece& piece : pieces)
+        if (PieceCovers(piece, point, inset)) return true;
+    return false;
 }
 
 void ClothShape::Awake() {

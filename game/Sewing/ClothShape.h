@@ -1,7 +1,8 @@
 #pragma once
 // The drawing of a cloth part as level data: coloured ellipses and polygons in the object's
-// local plane, made into one triangle mesh on a MeshRenderer at creation. A piece with a more
-// negative z lies nearer the camera (eyes over a face).
+// local plane, made into one layered triangle mesh on a MeshRenderer at creation. A piece with
+// a more negative z lies nearer the camera (eyes over a face), and pieces of one z are drawn in
+// their order, whatever way the part is turned.
 #include "platform/engine/Component.h"
 
 #include <boost/describe/class.hpp>
@@ -34,6 +35,12 @@ public:
     // The triangles of the pieces, in order; a piece of an unknown kind or with fewer than
     // three points is skipped (logged).
     static render::Mesh BuildMesh(const std::vector<ShapePiece>& pieces, const std::string& where);
+    // Whether a point of the part's local plane lies on the piece at least `inset` inside its
+    // outline (a negative inset reaches that far beyond it). A piece that cannot be drawn covers
+    // nothing.
+    static bool PieceCovers(const ShapePiece& piece, glm::vec2 point, float inset = 0.0f);
+    // Whether the point lies on any of the pieces (see PieceCovers).
+    bool Covers(glm::vec2 point, float inset = 0.0f) const;
 
 protected:
     void Awake() override;

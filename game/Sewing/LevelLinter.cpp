@@ -1,5 +1,6 @@
 #include "game/Sewing/LevelLinter.h"
 
+#include "game/Sewing/ClothShape.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingHole.h"
@@ -8,11 +9,15 @@
 #include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -51,6 +56,52 @@ std::optional<float> ThreadLength(const engine::TemplateAsset& stitch, std::vect
     }
     engine::DestroyImmediate(line);
     return length;
+}
+
+// Every part of the torn toy lies in the camera's view, kMargin inside its edges, so the
+// player sees (and can reach) every part and hole from the start.
+void CheckView(const SewingLevel& level, const SewingToy& toy, std::vector<std::string>& problems) {
+    constexpr float kMargin = LevelLinter::kViewMargin;
+    const engine::ScreenInfo screen = engine::Application::screen();
+    const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+    const glm::vec2 half{level.cameraSize * aspect, level.cameraSize};
+    const glm::vec2 centre{level.cameraPosition};
+    for (const auto& ref : toy.toyParts) {
+        const SewingCloth* part = ref.get();
+        const auto* renderer = part ? part->GetComponent<render::MeshRenderer>() : nullptr;
+        if (!renderer || !renderer->mesh) continue;
+        const glm::mat4 m = part->transform().localToWorldMatrix();
+        float beyond = 0.0f;
+        for (const glm::vec3& v : renderer->mesh->vertices) {
+            const glm::vec2 d = glm::abs(glm::vec2(m * glm::vec4(v, 1.0f)) - centre) - (half - glm::vec2(kMargin));
+            beyond = std::max({beyond, d.x, d.y});
+        }
+        if (beyond > 0.0f)
+            problems.push_back(fmt::format("torn part {} reaches {:.2f} outside the camera's view (less its {:.2f} margin)",
+                                           part->name(), beyond, kMargin));
+    }
+}
+
+// In the assembled pose each hole with a destination lies on the cloth of both its own part and
+// its destination's part: the parts overlap at their seams, as a sewn toy's do, and leave no gap.
+// The toy is left in its assembled pose.
+void CheckSeamsMeet(const SewingManager& manager, SewingToy& toy, std::vector<std::string>& problems) {
+    constexpr float kInset = LevelLinter::kSeamInset;
+    toy.GoToOrigin(true, false);
+    auto onCloth = [&](const SewingCloth* part, const SewingHole& hole) {
+        const auto* shape = part ? part->GetComponent<ClothShape>() : nullptr;
+        return shape && shape->Covers(glm::vec2(part->transform().InverseTransformPoint(hole.position())), kInset);
+    };
+    for (const auto& ref : manager.holes) {
+        const SewingHole* hole = ref.get();
+        const SewingHole* destination = hole ? hole->destinationHole.get() : nullptr;
+        if (!destination || destination == hole) continue;
+        for (const SewingCloth* part : {hole->parentCloth(), destination->parentCloth()}) {
+            if (!onCloth(part, *hole))
+                problems.push_back(fmt::format("assembled, hole {} does not lie on the cloth of {}: the seam to {} leaves a gap",
+                                               HoleName(hole), part ? part->name() : "(no part)", HoleName(destination)));
+        }
+    }
 }
 
 void CheckLevel(engine::SceneObject& root, std::vector<std::string>& problems) {
@@ -146,6 +197,9 @@ void CheckLevel(engine::SceneObject& root, std::vector<std::string>& problems) {
                                            HoleName(other), radius, HoleName(order[i]), HoleName(order[i - 1])));
         }
     }
+
+    CheckView(*level, *toy, problems);
+    CheckSeamsMeet(*manager, *toy, problems);
 
     if (auto thread = ThreadLength(level->stitchTemplate, problems)) {
         for (std::size_t i = 1; i < order.size(); ++i) {

@@ -8,8 +8,11 @@
 // not start at the first hole the manager registered, when a destination is the hole itself,
 // lies on the same part, is missing from the hint order or is not stitched right after or
 // before its hole, when a destination pair already lies within its win distance in the torn
-// pose, when one hop of the hint order is longer than the stitch's thread, or when a straight
-// drag along a hop would capture another hole before the hop's target.
+// pose, when one hop of the hint order is longer than the stitch's thread, when a straight
+// drag along a hop would capture another hole before the hop's target, when a torn part reaches
+// outside the camera's view (less kViewMargin; the view's width follows the screen's aspect), or
+// when, assembled, a hole with a destination does not lie on the cloth of both parts (at least
+// kSeamInset inside their outlines): the parts of a mended toy overlap at their seams.
 #include <string>
 #include <vector>
 
@@ -21,6 +24,9 @@ namespace Sewing {
 
 class LevelLinter {
 public:
+    static constexpr float kViewMargin = 0.4f;   // world units
+    static constexpr float kSeamInset = 0.05f;   // world units
+
     // The problems of the level template, one line each; empty when it passes.
     static std::vector<std::string> Check(const engine::Template& level);
     // The level resource by name ("templates/levels/Level1").

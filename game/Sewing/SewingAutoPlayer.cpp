@@ -8,6 +8,7 @@
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingThreadSpine.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/render/Camera.h"
 
@@ -20,13 +21,18 @@
 namespace Sewing {
 
 namespace {
-// Frames between two checks that the held pull still reaches beyond the thread.
-constexpr int kReaimFrames = 10;
+// The head stays this far inside the view while it is pulled, in world units.
+constexpr float kViewMargin = 0.75f;
 
 glm::vec2 Direction(glm::vec2 from, glm::vec2 to, glm::vec2 fallback) {
     const glm::vec2 d = to - from;
     const float len = glm::length(d);
     return len < 0.00001f ? fallback : d / len;
+}
+
+glm::vec2 Turn(glm::vec2 v, float degrees) {
+    const float a = glm::radians(degrees);
+    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
 }  // namespace
 
@@ -37,16 +43,15 @@ void SewingAutoPlayer::LateUpdate() {
     if (!manager || !level || !needle || !manager->spawned() || !needle->camera || needle->points().size() < 2) return;
 
     if (manager->isFinished) {
-        if (pressed_ && !done_) engine::Input::InjectPointer(-1, engine::TouchPhase::Ended, pointer_);
+        if (pressed_ && !done_) Release();
         done_ = true;
         return;
     }
     if (!pressed_) {
-        // Press on the drag point, where a finger would grab the head.
-        const glm::vec3 screen = needle->camera->WorldToScreenPoint(glm::vec3(needle->points()[1], 0.0f));
-        pointer_ = glm::vec2(screen);
-        engine::Input::InjectPointer(-1, engine::TouchPhase::Began, pointer_);
-        pressed_ = true;
+        // Press on the drag point, where a person grabs the head, or where a regrab put it.
+        const glm::vec3 head = needle->camera->WorldToScreenPoint(glm::vec3(needle->points()[1], 0.0f));
+        Press(pressAt_ ? *pressAt_ : ClampToWindow(glm::vec2(head)));
+        pressAt_.reset();
         return;
     }
     if (!needle->isDragBeggined()) return;
@@ -54,38 +59,102 @@ void SewingAutoPlayer::LateUpdate() {
     const auto& order = level->hintOrder;
     while (next_ < static_cast<int>(order.size()) && (!order[next_] || order[next_]->IsTaken())) {
         ++next_;
-        waited_ = 0;
+        aimedAt_ = -1;
     }
     if (next_ < static_cast<int>(order.size())) {
-        // Hop once the cloth has settled, so the holes stand where the hop is aimed.
-        bool settling = false;
-        for (const auto& cloth : manager->clothes) settling = settling || (cloth && cloth->IsMoving());
-        if (waited_ == 0 && (!settling || settleWait_ >= hopPatienceFrames)) {
-            SwipeHeadTo(LandingPoint(*order[next_]));
+        if (aimedAt_ != next_) {
+            // Hop once the cloth has settled, so the holes stand where the hop is aimed.
+            bool settling = false;
+            for (const auto& cloth : manager->clothes) settling = settling || (cloth && cloth->IsMoving());
+            if (settling && settleWait_ < hopPatienceFrames) {
+                ++settleWait_;
+                return;
+            }
             settleWait_ = 0;
-            waited_ = 1;
-        } else if (waited_ == 0) {
-            ++settleWait_;
-        } else {
-            waited_ = (waited_ + 1) % hopPatienceFrames;
+            aimedAt_ = next_;
+            arrivedFrames_ = 0;
+            const glm::vec2 head = needle->points()[0];
+            const glm::vec2 landing = LandingPoint(*order[next_]);
+            waypoint_ = Detour(head, landing, *order[next_]);
+            hopDirection_ = Direction(head, waypoint_ ? *waypoint_ : landing, {0.0f, 1.0f});
+        }
+        if (waypoint_) {
+            const glm::vec2 via = *waypoint_;
+            if (MoveTowards(*needle, DragPointFor(via, hopDirection_)) || glm::distance(needle->points()[0], via) < 0.2f) {
+                hopDirection_ = Direction(via, LandingPoint(*order[next_]), hopDirection_);
+                waypoint_.reset();
+            }
+            return;
+        }
+        // The landing is taken again every frame: the cloth moves while thread is paid out.
+        if (MoveTowards(*needle, DragPointFor(LandingPoint(*order[next_]), hopDirection_)) &&
+            ++arrivedFrames_ >= hopPatienceFrames) {
+            aimedAt_ = -1;  // not captured: aim again
         }
         return;
     }
 
-    // Every hint hole is taken: pull the open stitch beyond its reach, away from the toy.
+    // Every hint hole is taken: pull the open stitch beyond its reach and hold it there.
     SewingLinePainter* line = manager->ActiveLine();
     const SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
     const SewingHole* start = line ? line->startHole.get() : nullptr;
     if (!spine || !start) return;
     const glm::vec2 s{start->position()};
-    const glm::vec2 away = Direction(glm::vec2(0.0f), s, {0.0f, 1.0f});
-    const glm::vec2 target = s + away * (spine->rope.MaxLength() + pullBeyondReach);
-    // Swipe out, then hold: every held frame beyond the reach pulls. The drag point is put back
-    // on the rope's end after each frame, so it is not read back to aim again; only when the
-    // pull has been lost (the seam moved towards the finger) does the finger swipe further.
-    const bool aim = pullFrames_ < 0 || (!manager->isTighting() && pullFrames_ % kReaimFrames == kReaimFrames - 1);
-    if (aim) MovePointerBy(target - needle->points()[1]);
-    pullFrames_ = pullFrames_ < 0 ? 0 : pullFrames_ + 1;
+    const float reach = spine->rope.MaxLength() + pullBeyondReach;
+    if (!pullDirection_) pullDirection_ = PullDirection(s, reach);
+    // The head trails the drag point by its length.
+    MoveTowards(*needle, s + *pullDirection_ * (reach + needle->length()));
+}
+
+bool SewingAutoPlayer::MoveTowards(SewingNeedle1& needle, glm::vec2 goal) {
+    const float speed = Brodix::GameConfig::Current().lineSpeed;
+    const glm::vec2 perPixel = needle.unitSize() * speed;
+    if (perPixel.x == 0.0f || perPixel.y == 0.0f) return true;
+    // The drag point follows the pointer from where the drag began.
+    const glm::vec2 desired = needle.dragStartPointer() + (goal - needle.dragStartPoint()) / perPixel;
+    const glm::vec2 delta = desired - pointer_;
+    const float len = glm::length(delta);
+    if (len < 0.5f) return true;
+    const glm::vec2 next = ClampToWindow(pointer_ + delta * std::min(1.0f, maxPointerStep / len));
+    if (glm::distance(next, pointer_) >= 0.5f) {
+        pointer_ = next;
+        engine::Input::InjectPointer(-1, engine::TouchPhase::Moved, pointer_);
+        return false;
+    }
+    // At the window's edge: let go and press again so that the rest of the move is centred in
+    // the window. The new drag begins at the drag point as it stands then.
+    const engine::ScreenInfo screen = engine::Application::screen();
+    const glm::vec2 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
+    const glm::vec2 rest = (goal - needle.points()[1]) / perPixel;
+    Release();
+    pressAt_ = ClampToWindow(centre - rest * 0.5f);
+    ++regrabs_;
+    return false;
+}
+
+glm::vec2 SewingAutoPlayer::PullDirection(glm::vec2 start, float reach) const {
+    // Away from the middle of the view, or the nearest turn of that which keeps the head in view.
+    const SewingManager* manager = SewingManager::instance();
+    const render::Camera* camera = manager->sewingNeedle1Instance->camera.get();
+    const float depth = std::fabs(camera->transform().position().z);
+    const engine::ScreenInfo screen = engine::Application::screen();
+    const glm::vec2 lo{camera->ScreenToWorldPoint({0.0f, 0.0f, depth})};
+    const glm::vec2 hi{camera->ScreenToWorldPoint({static_cast<float>(screen.width), static_cast<float>(screen.height), depth})};
+    const glm::vec2 middle = 0.5f * (lo + hi);
+    const glm::vec2 away = Direction(middle, start, {0.0f, -1.0f});
+    glm::vec2 best = away;
+    float bestRoom = -1e9f;
+    for (float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f, 150.0f, -150.0f, 180.0f}) {
+        const glm::vec2 d = Turn(away, turn);
+        const glm::vec2 end = start + d * reach;
+        const float room = std::min({end.x - lo.x, hi.x - end.x, end.y - lo.y, hi.y - end.y});
+        if (room >= kViewMargin) return d;
+        if (room > bestRoom) {
+            bestRoom = room;
+            best = d;
+        }
+    }
+    return best;
 }
 
 glm::vec2 SewingAutoPlayer::LandingPoint(const SewingHole& target) const {
@@ -126,20 +195,73 @@ glm::vec2 SewingAutoPlayer::LandingPoint(const SewingHole& target) const {
     return t;
 }
 
-void SewingAutoPlayer::SwipeHeadTo(glm::vec2 world) {
-    SewingNeedle1* needle = SewingManager::instance()->sewingNeedle1Instance.get();
-    const glm::vec2 head = needle->points()[0];
-    const glm::vec2 drag = world + needle->length() * Direction(head, world, {0.0f, 1.0f});
-    MovePointerBy(drag - needle->points()[1]);
+bool SewingAutoPlayer::PathIsClear(glm::vec2 from, glm::vec2 to, float& paidOut, const SewingHole& target) const {
+    const SewingManager* manager = SewingManager::instance();
+    const SewingLinePainter* line = manager->ActiveLine();
+    const SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
+    if (!spine || spine->rope.Points().empty()) return true;
+    const glm::vec2 s{spine->rope.StartPoint()};
+    const float radius = manager->magnetDistance() + 0.2f;
+    const float length = glm::distance(from, to);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.1f)));
+    for (int i = 0; i <= steps; ++i) {
+        const glm::vec2 x = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        paidOut = std::max(paidOut, glm::distance(x, s));
+        for (const auto& ref : manager->holes) {
+            const SewingHole* hole = ref.get();
+            if (!hole || hole == &target || !hole->Visible() || hole->IsTaken() || !hole->CanBeTaked()) continue;
+            const glm::vec2 h{hole->position()};
+            if (glm::distance(h, s) <= paidOut + 0.2f && glm::distance(h, x) <= radius) return false;
+        }
+    }
+    return true;
 }
 
-void SewingAutoPlayer::MovePointerBy(glm::vec2 worldDelta) {
-    SewingNeedle1* needle = SewingManager::instance()->sewingNeedle1Instance.get();
-    const float speed = Brodix::GameConfig::Current().lineSpeed;
-    const glm::vec2 perPixel = needle->unitSize() * speed;
-    if (perPixel.x == 0.0f || perPixel.y == 0.0f) return;
-    pointer_ += worldDelta / perPixel;
-    engine::Input::InjectPointer(-1, engine::TouchPhase::Moved, pointer_);
+std::optional<glm::vec2> SewingAutoPlayer::Detour(glm::vec2 head, glm::vec2 landing, const SewingHole& target) const {
+    const SewingManager* manager = SewingManager::instance();
+    const SewingLinePainter* line = manager->ActiveLine();
+    const SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
+    const float paid = spine ? spine->rope.movingOffset() : 0.0f;
+    float out = paid;
+    if (PathIsClear(head, landing, out, target)) return std::nullopt;
+    // Through a point beside the straight way, nearest first; the thread must reach it.
+    const float reach = spine ? spine->rope.MaxLength() : 0.0f;
+    const glm::vec2 s = spine && !spine->rope.Points().empty() ? glm::vec2(spine->rope.StartPoint()) : head;
+    const glm::vec2 along = Direction(head, landing, {0.0f, 1.0f});
+    const glm::vec2 side{-along.y, along.x};
+    for (float t : {0.5f, 0.75f, 0.25f, 1.0f}) {
+        for (float off : {0.8f, -0.8f, 1.3f, -1.3f, 1.8f, -1.8f, 2.4f, -2.4f}) {
+            const glm::vec2 via = head + (landing - head) * t + side * off;
+            if (glm::distance(via, s) > reach - 0.1f) continue;
+            float first = paid;
+            if (!PathIsClear(head, via, first, target)) continue;
+            if (PathIsClear(via, landing, first, target)) return via;
+        }
+    }
+    return std::nullopt;  // no clear way: the straight one
+}
+
+glm::vec2 SewingAutoPlayer::DragPointFor(glm::vec2 head, glm::vec2 direction) const {
+    const SewingNeedle1* needle = SewingManager::instance()->sewingNeedle1Instance.get();
+    return head + needle->length() * direction;
+}
+
+void SewingAutoPlayer::Press(glm::vec2 at) {
+    pointer_ = at;
+    engine::Input::InjectPointer(-1, engine::TouchPhase::Began, pointer_);
+    pressed_ = true;
+}
+
+void SewingAutoPlayer::Release() {
+    engine::Input::InjectPointer(-1, engine::TouchPhase::Ended, pointer_);
+    pressed_ = false;
+}
+
+glm::vec2 SewingAutoPlayer::ClampToWindow(glm::vec2 p) const {
+    const engine::ScreenInfo screen = engine::Application::screen();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    const float m = std::min({windowMargin, w * 0.5f, h * 0.5f});
+    return {std::clamp(p.x, m, w - 1.0f - m), std::clamp(p.y, m, h - 1.0f - m)};
 }
 
 }  // namespace Sewing

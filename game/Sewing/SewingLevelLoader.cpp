@@ -24,7 +24,20 @@ namespace Sewing {
 namespace {
 // The thread head trails the drag point by this distance.
 constexpr float kHeadLength = 0.5f;
+// The game's balance config as it ships.
+constexpr const char* kConfigTemplate = "templates/GameConfig";
 }  // namespace
+
+void SewingLevelLoader::CreateShippedConfig() {
+    if (const auto shipped = engine::Resources::LoadTemplate(kConfigTemplate)) {
+        engine::SceneObject* object = engine::Instantiate(shipped);
+        if (object && object->GetComponent<Brodix::GameConfig>()) return;
+        if (object) engine::DestroyImmediate(object);
+    }
+    engine::Log::Error("{0} is missing or holds no Brodix.GameConfig: the game plays with the config's defaults",
+                       kConfigTemplate);
+    engine::SceneObject::Create("GameConfig").AddComponent<Brodix::GameConfig>();
+}
 
 std::string SewingLevelLoader::LevelName(int number) { return fmt::format("templates/levels/Level{}", number); }
 
@@ -46,7 +59,7 @@ engine::SceneObject* SewingLevelLoader::Build(int number) {
         engine::Log::Error("level {0} not found ({1})", number, LevelName(number));
         return nullptr;
     }
-    if (!Brodix::GameConfig::instance()) engine::SceneObject::Create("GameConfig").AddComponent<Brodix::GameConfig>();
+    if (!Brodix::GameConfig::instance()) CreateShippedConfig();
 
     engine::SceneObject* root = engine::Instantiate(source);
     SewingManager* manager = root ? root->GetComponent<SewingManager>() : nullptr;

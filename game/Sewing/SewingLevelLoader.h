@@ -1,7 +1,8 @@
 #pragma once
-// Puts a regular level into the active scene: the game config (when there is none yet), the
-// level camera, the level object from its template ("templates/levels/Level<N>"), the thread
-// head and the level's game manager, wired to each other as the level's own objects would be.
+// Puts a regular level into the active scene: the game config as it ships (when there is none
+// yet; "templates/GameConfig"), the level camera, the level object from its template
+// ("templates/levels/Level<N>"), the thread head and the level's game manager, wired to each
+// other as the level's own objects would be.
 // The level's components start in the next frame.
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     // The level's root object, or nullptr (logged) when level `number` does not exist or is
     // not a sewing level.
     static engine::SceneObject* Build(int number);
+    // The game config object as it ships; the config's defaults (logged as an error) when its
+    // template is missing or holds no config.
+    static void CreateShippedConfig();
 };
 
 }  // namespace Sewing

@@ -56,6 +56,10 @@ public:
 
     float length() const { return length_; }
     glm::vec2 unitSize() const { return unitSize_; }
+    // Where the drag began (or was last re-based by a capture or undo): the pointer's screen
+    // position then and the drag point then. The drag point follows the pointer from there.
+    glm::vec2 dragStartPointer() const { return startDrag_; }
+    glm::vec2 dragStartPoint() const { return startPos_; }
 
 protected:
     void Awake() override;

@@ -7,6 +7,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TargetTweens.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 
 namespace Sewing {
@@ -63,7 +65,11 @@ void SewingToy::GoToOrigin(bool forced, bool /*disablePolygon: parts carry box c
             part->transform().SetRotation(rots[i]);
         } else {
             tween::TargetTweens::MoveLocal(part->transform(), poss[i], toOriginDuration);
-            tween::TargetTweens::Rotate(part->transform(), rots[i], toOriginDuration);
+            // Turned in the toy's frame, to the rotation that is rots[i] in the world now: a toy
+            // that starts to swing before the glide ends carries its parts along, so they stay
+            // in one plane instead of each keeping its own world rotation against the swing.
+            const glm::quat toy = transform().rotation();
+            tween::TargetTweens::RotateLocal(part->transform(), glm::inverse(toy) * rots[i], toOriginDuration);
         }
     }
 }

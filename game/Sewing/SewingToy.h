@@ -33,7 +33,8 @@ public:
     // Parts, in order, that are not static and whose holes are not all properly connected.
     std::vector<SewingCloth*> GetTornParts() const;
     void ShowRightAnimation();
-    // Every part back to its assembled pose: at once when forced, else over toOriginDuration.
+    // Every part back to its assembled pose: at once when forced, else over toOriginDuration
+    // (the turn is made in the toy's frame, so the parts follow a toy that turns meanwhile).
     void GoToOrigin(bool forced, bool disablePolygon);
     // World bounds of every mesh vertex of every part; zero when there is none.
     Bounds CalcBounds();

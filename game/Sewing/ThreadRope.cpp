@@ -254,7 +254,14 @@ void ThreadRope::DecLength(float decValue) {
     currentLength_ -= taken;
 
     if (withoutStartHole && points_.size() == 2 && taken > 0.0f) {
+        // The loose tail is pulled out completely: no slack is left, so the stitch counts as
+        // fully tight. Were it left slack, its joints would hold its parts where they stood and
+        // stop every pull from reaching the stitches before it, and the level could not be won.
         points_.clear();
+        if (!isTighten && endHole) {
+            isTighten = true;
+            RaiseFullTight();
+        }
         return;
     }
 

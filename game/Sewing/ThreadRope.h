@@ -35,7 +35,7 @@ public:
     // --- State that the stitch and the sewing manager read and set ---------------------------
     bool lastClosed = false;       // all points exist; the first point is walked like the others
     bool isTighten = false;        // the closed stitch is fully tight
-    bool withoutStartHole = false; // the first thread of a level: a loose tail
+    bool withoutStartHole = false; // the first thread of a level: a loose tail (tight once pulled out)
 
     // --- Where the rope is anchored; the owner keeps these current ---------------------------
     glm::vec3 pen{0.0f};                 // world position of the line object

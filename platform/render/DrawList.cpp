@@ -36,6 +36,7 @@ void DrawList::AddSprite(const Sprite& sprite, const glm::mat4& model, const Col
     glm::vec2 size = sprite.Size();
     glm::vec2 centre = (glm::vec2(0.5f) - sprite.pivot) * size;
     auto quad = std::make_shared<Mesh>(Mesh::Quad(size, centre));
+    quad->layered = true;  // flat: sorts by its plane, so a mark stays on the cloth it lies on
     for (auto& uv : quad->uv) {
         if (flipX) uv.x = 1.0f - uv.x;
         if (flipY) uv.y = 1.0f - uv.y;

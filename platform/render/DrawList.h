@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws: meshes, line strips, sprites and text, in world space. The frame
 // drawer transforms them for a camera and paints them in order: lower sortingOrder first;
-// within one order, farther items (by the camera depth of their bounds' centre) first; equal
+// within one order, farther items (by the camera depth of their bounds' centre; a layered
+// mesh, such as a sprite's quad, by its plane's depth on the camera's axis) first; equal
 // depths keep the order they were added in.
 #include "platform/render/LineStyle.h"
 #include "platform/render/Mesh.h"

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 
 #include <SDL2/SDL.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,8 @@ void FrameDrawer::ClearViewport(const CameraView& camera, const Color& color) {
 }
 
 void FrameDrawer::Finish(Batch& batch, const std::vector<glm::vec3>& eye, const std::vector<int>& tris,
-                         const CameraView& camera, const glm::mat4& proj, bool sortTriangles) {
+                         const CameraView& camera, const glm::mat4& proj, bool sortTriangles,
+                         const std::vector<float>* triKeys, const float* planeDepth) {
     batch.firstIndex = static_cast<int>(indices_.size());
     const int count = static_cast<int>(eye.size());
     vertexDepth_.resize(static_cast<std::size_t>(count));
@@ -110,7 +112,10 @@ void FrameDrawer::Finish(Batch& batch, const std::vector<glm::vec3>& eye, const 
         v.position.x = s.x;
         v.position.y = static_cast<float>(outputHeight_) - s.y;
     }
-    batch.depth = 0.5f * (minDepth + maxDepth);
+    batch.depth = planeDepth ? *planeDepth : 0.5f * (minDepth + maxDepth);
+    const float steps = batch.depth / kDepthTie;
+    // A depth past the range (or not a number) sorts as the farthest.
+    batch.depthKey = std::isfinite(steps) && std::fabs(steps) < 1.0e15f ? std::llround(steps) : (steps < 0.0f ? -(1LL << 50) : 1LL << 50);
 
     // Keep the triangles that lie inside the clip range with usable coordinates.
     triScratch_.clear();
@@ -129,7 +134,12 @@ void FrameDrawer::Finish(Batch& batch, const std::vector<glm::vec3>& eye, const 
         }
         if (ok) triScratch_.push_back(static_cast<int>(t));
     }
-    if (sortTriangles && minDepth != maxDepth) {
+    if (triKeys && triKeys->size() >= tris.size() / 3) {
+        const std::vector<float>& keys = *triKeys;
+        std::stable_sort(triScratch_.begin(), triScratch_.end(), [&](int a, int b) {
+            return keys[static_cast<std::size_t>(a / 3)] > keys[static_cast<std::size_t>(b / 3)];
+        });
+    } else if (sortTriangles && minDepth != maxDepth) {
         auto triDepth = [&](int t) {
             auto at = [&](int k) { return vertexDepth_[static_cast<std::size_t>(tris[static_cast<std::size_t>(t + k)])]; };
             return at(0) + at(1) + at(2);
@@ -142,6 +152,39 @@ void FrameDrawer::Finish(Batch& batch, const std::vector<glm::vec3>& eye, const 
     }
     batch.vertexCount = count;
     batch.indexCount = static_cast<int>(indices_.size()) - batch.firstIndex;
+}
+
+void FrameDrawer::LayerOrder(const Mesh& mesh, const glm::mat4& modelView, float& planeDepth) {
+    // The mesh's local z axis seen from the camera: depth is -z in eye space, so one unit of
+    // local z moves a layer this much farther away (negative when the mesh is seen from behind).
+    const glm::vec3 axis = glm::vec3(modelView * glm::vec4(0.0f, 0.0f, 1.0f, 0.0f));
+    const float fartherPerZ = -axis.z;
+    float maxZ = 0.0f;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const float z = mesh.vertices[i].z;
+        if (i == 0 || z > maxZ) maxZ = z;
+    }
+    const std::size_t n = mesh.vertices.size();
+    triKeys_.assign(mesh.triangles.size() / 3, 0.0f);
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        float sum = 0.0f;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int idx = mesh.triangles[t + k];
+            if (idx >= 0 && static_cast<std::size_t>(idx) < n) sum += mesh.vertices[static_cast<std::size_t>(idx)].z;
+        }
+        const float key = fartherPerZ * sum;
+        triKeys_[t / 3] = std::isfinite(key) ? key : 0.0f;  // broken data still sorts consistently
+    }
+    // The back plane (the largest local z: the cloth under its patches) meets the camera's axis
+    // (eye x = y = 0) at o.z + (a.x o.x + a.y o.y) / a.z; a plane seen almost edge-on is
+    // measured at the mesh's origin instead.
+    const glm::vec3 o = glm::vec3(modelView * glm::vec4(0.0f, 0.0f, maxZ, 1.0f));
+    const float len = glm::length(axis);
+    if (len > 0.0f && std::fabs(axis.z) > 0.05f * len) {
+        planeDepth = -(o.z + (axis.x * o.x + axis.y * o.y) / axis.z);
+    } else {
+        planeDepth = -o.z;
+    }
 }
 
 void FrameDrawer::AddMesh(const DrawItem& item, const CameraView& camera, const glm::mat4& view,
@@ -166,7 +209,13 @@ void FrameDrawer::AddMesh(const DrawItem& item, const CameraView& camera, const 
         v.color = (hasColors ? mesh.colors[i] * item.tint : item.tint).ToSDL();
         v.tex_coord = hasUv ? SDL_FPoint{mesh.uv[i].x, 1.0f - mesh.uv[i].y} : SDL_FPoint{0.0f, 0.0f};
     }
-    Finish(batch, eyeScratch_, mesh.triangles, camera, proj, true);
+    if (mesh.layered) {
+        float planeDepth = 0.0f;
+        LayerOrder(mesh, modelView, planeDepth);
+        Finish(batch, eyeScratch_, mesh.triangles, camera, proj, false, &triKeys_, &planeDepth);
+    } else {
+        Finish(batch, eyeScratch_, mesh.triangles, camera, proj, true);
+    }
     if (batch.indexCount > 0) batches_.push_back(std::move(batch));
 }
 
@@ -218,7 +267,7 @@ void FrameDrawer::Draw(const DrawList& list, const CameraView& camera) {
         const Batch& x = batches_[a];
         const Batch& y = batches_[b];
         if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        return x.depth > y.depth;
+        return x.depthKey > y.depthKey;
     });
 
     const PixelRect& v = camera.viewport;

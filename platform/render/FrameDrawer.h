@@ -2,7 +2,10 @@
 // Paints draw lists through a camera onto an SDL renderer: vertices are transformed on the
 // CPU (model, view, projection), items are put in painter's order (see DrawList) and each is
 // handed to SDL_RenderGeometry. Triangles of one mesh are also painted far to near, so a
-// closed 3D mesh shows its front. Triangles that reach outside the clip range are dropped.
+// closed 3D mesh shows its front; a layered mesh (flat artwork, see Mesh) is painted by layer
+// instead and sorts among the items by its back plane. Depths that differ by less than
+// kDepthTie count as equal, so items on one plane keep their order however it is turned.
+// Triangles that reach outside the clip range are dropped.
 #include "platform/render/CameraView.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/LineStrip.h"
@@ -18,6 +21,9 @@ namespace render {
 
 class FrameDrawer {
 public:
+    // World units within which two items' depths count as the same depth.
+    static constexpr float kDepthTie = 1.0e-4f;
+
     explicit FrameDrawer(SDL_Renderer* renderer);
     ~FrameDrawer();
     FrameDrawer(const FrameDrawer&) = delete;
@@ -50,6 +56,7 @@ private:
         int firstIndex = 0;
         int indexCount = 0;
         float depth = 0.0f;
+        long long depthKey = 0;  // depth in kDepthTie steps: the painter's order compares these
         int sortingOrder = 0;
         std::shared_ptr<Texture> texture;
     };
@@ -62,9 +69,15 @@ private:
     void AddMesh(const DrawItem& item, const CameraView& camera, const glm::mat4& view, const glm::mat4& proj);
     void AddLine(const DrawItem& item, const CameraView& camera, const glm::mat4& view, const glm::mat4& proj);
     // Projects the batch's eye-space points (its vertices already hold colour and uv) and
-    // appends the triangles that can be drawn.
+    // appends the triangles that can be drawn: far to near by their vertices' depth when
+    // sortTriangles, by triKeys (one per triangle, largest first) when given, else in order.
+    // The batch's depth is its bounds' middle unless planeDepth is given.
     void Finish(Batch& batch, const std::vector<glm::vec3>& eye, const std::vector<int>& tris,
-                const CameraView& camera, const glm::mat4& proj, bool sortTriangles);
+                const CameraView& camera, const glm::mat4& proj, bool sortTriangles,
+                const std::vector<float>* triKeys = nullptr, const float* planeDepth = nullptr);
+    // The layer keys of a layered mesh's triangles (farther layers larger) and the depth of its
+    // back plane on the camera's axis.
+    void LayerOrder(const Mesh& mesh, const glm::mat4& modelView, float& planeDepth);
     SDL_Texture* Upload(const std::shared_ptr<Texture>& texture);
     void DropDeadTextures();
 
@@ -79,6 +92,7 @@ private:
     std::vector<float> vertexDepth_;
     std::vector<glm::vec3> eyeScratch_;
     std::vector<int> triScratch_;
+    std::vector<float> triKeys_;
     LineGeometry lineScratch_;
     std::unordered_map<std::uint64_t, Uploaded> uploads_;
 };

@@ -6,6 +6,12 @@
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingToy.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/tween/TargetTweens.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -145,6 +151,31 @@ TEST_F(ClothToy, GlidesBackAndRestoresBakedPoses) {
     toy.GoToBaked();
     EXPECT_NEAR(b.transform().position().x, 2.0f, 1e-4f);
     EXPECT_NEAR(b.transform().position().y, -1.0f, 1e-4f);
+}
+
+TEST_F(ClothToy, PartsGlidingHomeWhileTheToyStartsToTurnStayInItsPlane) {
+    // The end of a level starts the toy's swing before the glide is over: the parts turn with
+    // the toy and come to rest in its plane, in their assembled rotations relative to it.
+    auto& root = Toy(20.0f, true);
+    auto& toy = Get<Sewing::SewingToy>(root, "Toy");
+    auto& a = Get<Sewing::SewingCloth>(root, "Toy/A");
+    auto& b = Get<Sewing::SewingCloth>(root, "Toy/B");
+    for (auto* part : {&a, &b}) part->rigidbody2D()->SetBodyType(physics::RigidbodyType2D::Static);
+    ASSERT_EQ(toy.rots.size(), 2u);
+    const glm::quat assembledA = toy.rots[0], assembledB = toy.rots[1];  // the toy stood unturned then
+    toy.GoToOrigin(false, false);
+    Steps(20);  // 0.4 s of the 0.6 s glide
+    tween::TargetTweens::Rotate(toy.transform(), glm::vec3(0.0f, -30.0f, 0.0f), 1.0f);
+    Steps(60);
+    const glm::quat toyTurn = toy.transform().rotation();
+    ASSERT_GT(std::fabs(glm::degrees(glm::angle(toyTurn))), 25.0f);
+    for (auto [part, assembled] : {std::pair{&a, assembledA}, std::pair{&b, assembledB}}) {
+        SCOPED_TRACE(part->name());
+        const glm::quat local = part->transform().localRotation();
+        EXPECT_NEAR(std::fabs(glm::dot(local, assembled)), 1.0f, 1e-4f);
+        // Turned with the toy: its world rotation is the toy's turn of its assembled one.
+        EXPECT_NEAR(std::fabs(glm::dot(part->transform().rotation(), toyTurn * assembled)), 1.0f, 1e-4f);
+    }
 }
 
 }  // namespace

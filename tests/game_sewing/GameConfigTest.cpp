@@ -1,9 +1,25 @@
 // The game config: a fresh config holds exactly the designed defaults, in the designed field
-// order (the keys of its text export), and keeps the auto-tighten button in step.
+// order (the keys of its text export), and keeps the auto-tighten button in step; the config
+// the game ships shows the thread-head ball, which a frame of a level in play draws on the
+// thread's moving end.
 #include "SewingTestScene.h"
 
+#include "tests/game_sewing/PixelProbe.h"
+
 #include "game/Sewing/GameConfig.h"
+#include "game/Sewing/SewingLevelLoader.h"
+#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingNeedle1.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SpriteRenderer.h"
 #include "toolkit/core/BalanceJson.h"
+
+#include <glm/geometric.hpp>
+
+#include <filesystem>
 
 namespace {
 
@@ -62,6 +78,51 @@ TEST_F(GameConfigTest, AutoTightenButtonFollowsTheSwitchEachFrame) {
     config.tightButton = {};  // no button in the scene: nothing happens
     config.buttonTighting = true;
     Steps(1);
+}
+
+TEST_F(GameConfigTest, ShippedConfigShowsTheThreadHeadBallOnTheThreadsMovingEnd) {
+    render::RenderTargetOptions options;
+    options.headless = true;
+    auto target = render::RenderTarget::Create(options);
+    ASSERT_TRUE(target);
+    render::RenderSystem system(*eng, *target);
+    ASSERT_EQ(Brodix::GameConfig::instance(), nullptr);
+    engine::SceneObject* root = Sewing::SewingLevelLoader::Build(1);
+    ASSERT_NE(root, nullptr);
+    const Brodix::GameConfig* config = Brodix::GameConfig::instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->threadHead, 1);  // the ball, the first of the head's models
+    Steps(2);
+
+    const Sewing::SewingNeedle1* needle = Sewing::SewingManager::instance()->sewingNeedle1Instance.get();
+    ASSERT_NE(needle, nullptr);
+    ASSERT_FALSE(needle->models.empty());
+    const engine::SceneObject* ball = needle->models[0].get();
+    ASSERT_TRUE(ball && ball->activeInHierarchy());
+    const auto* sprite = ball->GetComponent<render::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    // Drawn where the thread ends, in the level's head colour (white), over the cloth.
+    system.RenderFrame();
+    const auto px = target->ReadPixels();
+    const glm::vec3 at = Sewing::SewingManager::instance()->camera->WorldToScreenPoint(ball->transform().position());
+    EXPECT_NEAR(glm::distance(glm::vec2(ball->transform().position()), needle->GetThreadPoint()), 0.0f, 1e-4f);
+    const sewingtest::Rgb rgb = sewingtest::PixelAt(px, target->width(), target->height(), glm::vec2(at));
+    EXPECT_TRUE(rgb[0] > 200 && rgb[1] > 200 && rgb[2] > 200) << rgb[0] << "," << rgb[1] << "," << rgb[2];
+}
+
+TEST_F(GameConfigTest, AMissingShippedConfigFallsBackToTheDefaults) {
+    engine::LogCapture log;
+    const auto root = std::filesystem::temp_directory_path() / "sew_no_config";
+    std::filesystem::create_directories(root);
+    engine::Resources::SetContentRoot(root);
+    engine::Resources::ClearCache();
+    Sewing::SewingLevelLoader::CreateShippedConfig();
+    engine::Resources::SetContentRoot({});
+    engine::Resources::ClearCache();
+    std::filesystem::remove_all(root);
+    ASSERT_NE(Brodix::GameConfig::instance(), nullptr);
+    EXPECT_EQ(Brodix::GameConfig::instance()->threadHead, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 }  // namespace

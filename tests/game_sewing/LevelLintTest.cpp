@@ -85,6 +85,15 @@ TEST_F(LevelLint, BrokenLevelsAreRejected) {
         {"empty hint", [](Json& l) { LevelFields(l)["hintOrder"] = Json::array(); }, "the hint order is empty"},
         {"torn poses missing", [](Json& l) { l["children"][0]["components"][0]["fields"]["toyTornParts"].erase(1); },
          "2 parts but 1 torn poses"},
+        {"torn part beyond the view's edge",
+         [](Json& l) { l["children"][1]["children"][0]["transform"]["position"][0] = -6.0; },
+         "torn part Tail reaches"},
+        {"seam leaves a gap when assembled",
+         [](Json& l) {
+             auto& x = l["children"][0]["children"][0]["transform"]["position"][0];
+             x = x.get<double>() - 0.6;
+         },
+         "assembled, hole Toy/Tail/H1 does not lie on the cloth of Body: the seam to Toy/Body/H1 leaves a gap"},
         {"unknown component", [](Json& l) { l["components"].push_back({{"type", "Sewing.NoSuchThing"}}); }, "while building"},
         {"no toy", [](Json& l) { l["children"][0]["components"] = Json::array(); }, "no Sewing.SewingToy"},
     };

@@ -1,5 +1,5 @@
 // A shipped level laid out in its torn pose and drawn headless: every cloth part shows its
-// colour at its centre, every hole its dark mark, and the space around the toy the background.
+// colour, every hole its dark mark, and the space around the toy the background.
 #include "tests/game_sewing/PixelProbe.h"
 #include "SewingTestScene.h"
 
@@ -49,11 +49,14 @@ TEST_F(LevelPicture, BearShowsItsPartsAndHoles) {
 
     struct Part {
         const char* path;
-        std::array<int, 3> rgb;  // the piece at the part's centre
-    } parts[] = {{"Toy/Body", {217, 166, 115}}, {"Toy/Head", {153, 97, 51}}, {"Toy/Arm", {153, 97, 51}}};
+        glm::vec3 local;          // a point of the part's own plane
+        std::array<int, 3> rgb;  // the piece there
+    } parts[] = {{"Toy/Body", {0, 0, 0}, {217, 166, 115}},   // the belly
+                 {"Toy/Head", {-1.2f, 0, 0}, {153, 97, 51}},  // a cheek
+                 {"Toy/Arm", {0, 0.3f, 0}, {128, 79, 41}}};
     for (const auto& p : parts) {
         const auto& cloth = Get<Sewing::SewingCloth>(*level, p.path);
-        const auto rgb = Pixel(px, camera.WorldToScreenPoint(cloth.transform().position()));
+        const auto rgb = Pixel(px, camera.WorldToScreenPoint(cloth.transform().TransformPoint(p.local)));
         EXPECT_TRUE(Near(rgb, p.rgb, 12)) << p.path << " " << rgb[0] << "," << rgb[1] << "," << rgb[2];
     }
     int holes = 0;

@@ -5,11 +5,11 @@
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingLevelLoader.h"
+#include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -95,8 +95,12 @@ TEST_F(SewingRulesTest, CaptureTakesTheFirstRegisteredHoleInReachAndNothingBeyon
             EXPECT_FALSE(tailH2.IsTaken());
         }
 
-        // Pay the thread out far away, then come back between the two holes.
-        TipTo(start + glm::vec2(8.0f, 6.0f));
+        // Pay the whole thread out on the far side of the start hole, away from every hole, then
+        // come back between the two holes, both within the thread's reach.
+        const float thread = manager->ActiveLine()->sewingSpine()->rope.MaxLength();
+        ASSERT_LT(glm::distance(start, a), thread);
+        ASSERT_LT(glm::distance(start, b), thread);
+        TipTo(start - (thread + 1.0f) * glm::normalize(mid - start));
         TipTo(mid);
         SewingHole& taken = Hole(c.taken);
         SewingHole& skipped = Hole(c.skipped);

@@ -219,10 +219,15 @@ const EdgeCase kEdgeCases[] = {
          DragTo(rope, {2, 0, 0});
          Close(rope, {2, 0, 0});
          EXPECT_EQ(rope.PointsMaxLength(), 0.0f);
+         int tight = 0;
+         rope.onFullTight = [&](ThreadRope&) { ++tight; };
          for (int i = 0; i < 20 && !rope.Points().empty(); ++i) {
-             rope.DecLength(0.3f);
+             rope.DecLength(0.3f);  // small pulls, as a finger's drag gives: never all at once
          }
          EXPECT_TRUE(rope.Points().empty());
+         // Nothing is left to take up: the stitch is tight, so its joints go on pulling.
+         EXPECT_TRUE(rope.isTighten);
+         EXPECT_EQ(tight, 1);
          rope.RecalcPoints();  // an empty rope does nothing
          rope.DecLength(1.0f);
          EXPECT_FALSE(rope.GetIsPulling());

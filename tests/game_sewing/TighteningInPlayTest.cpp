@@ -14,7 +14,9 @@
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -302,8 +304,15 @@ TEST_F(PictureInPlay, TakenStitchesShowTheThreadBetweenTheirHoles) {
         const auto rgb = Pixel(px, screen(root->transform().Find(path)->position()));
         EXPECT_TRUE(Near(rgb, {255, 224, 64}, 12)) << path << " " << rgbText(rgb);
     }
-    // Holes still to take show their dark mark; a taken hole has its mark hidden and the thread
-    // through it (but the first: the loose tail that started there has been pulled away).
+    // Stitches alternate in front of the cloth and behind it: a front stitch shows its thread,
+    // a back one lies hidden behind the cloth it crosses.
+    auto front = [&](const Sewing::SewingLinePainter* line) {
+        return line && line != manager->lines.front().get() && line->sewingLineRenderer() &&
+               line->sewingLineRenderer()->lineIsFront;
+    };
+    // Holes still to take show their dark mark; a taken hole has its mark hidden and, where a
+    // front stitch runs through it, the thread (but not the first stitch's: the loose tail that
+    // started it has been pulled away).
     int taken = 0;
     for (const auto& ref : manager->holes) {
         const glm::vec2 p = screen(ref->position());
@@ -311,21 +320,35 @@ TEST_F(PictureInPlay, TakenStitchesShowTheThreadBetweenTheirHoles) {
         if (!ref->IsTaken()) {
             EXPECT_TRUE(rgb[0] < 90 && rgb[1] < 90 && rgb[2] < 90) << ref->name() << " " << rgbText(rgb);
         } else if (ref.get() != level->hintOrder.front().get()) {
-            EXPECT_TRUE(threadNear(p)) << ref->name() << " " << rgbText(rgb);
+            EXPECT_FALSE(Near(rgb, {38, 38, 38}, 30)) << ref->name() << ": a taken hole's mark is hidden";
+            // (The thread head's ball, where the thread ends, covers what lies under it.)
+            const glm::vec2 head = manager->sewingNeedle1Instance->GetThreadPoint();
+            const bool underHead = glm::distance(head, glm::vec2(ref->position())) < 0.5f;
+            if ((front(ref->startLine()) || front(ref->endLine())) && !underHead) {
+                EXPECT_TRUE(threadNear(p)) << ref->name() << " " << rgbText(rgb);
+            }
             ++taken;
         }
     }
     EXPECT_EQ(taken, 3);
-    // Along every sewn stitch but the loose first one, the thread at the middle of its holes.
-    int stitches = 0;
+    // Along every sewn stitch but the loose first one, at the middle of its holes: the thread of
+    // a front stitch, the cloth over a back one.
+    int stitches = 0, shown = 0;
     for (const auto& line : manager->lines) {
         if (!line->isClosed() || line.get() == manager->lines.front().get()) continue;
         const glm::vec2 middle = (screen(line->startHole->position()) + screen(line->endHole->position())) * 0.5f;
-        EXPECT_TRUE(threadNear(middle)) << line->startHole->name() << "->" << line->endHole->name() << " "
-                                        << rgbText(Pixel(px, middle));
+        if (front(line.get())) {
+            EXPECT_TRUE(threadNear(middle)) << line->startHole->name() << "->" << line->endHole->name() << " "
+                                            << rgbText(Pixel(px, middle));
+            ++shown;
+        } else {
+            EXPECT_TRUE(Near(Pixel(px, middle), {255, 224, 64}, 12)) << "back stitch " << line->startHole->name() << "->"
+                                                                        << line->endHole->name();
+        }
         ++stitches;
     }
     EXPECT_EQ(stitches, 2);
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -123,6 +123,50 @@ TEST_F(Drawing, PainterOrderBySortingOrderThenDepthThenInsertion) {
     }
 }
 
+TEST_F(Drawing, TurnedLayeredArtworkKeepsItsPatchesOverItAndPiecesOfOnePlaneInOrder) {
+    // A 4 x 4 red cloth with a blue patch 0.02 in front of it, off its centre, and a second
+    // cloth (green) on the same plane overlapping the first, added after it. Turned about the
+    // vertical axis either way, the patch's triangles lie farther than some of the cloth's and
+    // the green cloth's centre is farther or nearer than the red one's; painted as artwork the
+    // patch stays on the cloth and the later cloth on top.
+    auto cloth = std::make_shared<Mesh>();
+    auto square = [&](Mesh& m, glm::vec2 c, float half, float z, const Color& colour) {
+        const int first = static_cast<int>(m.vertices.size());
+        for (glm::vec2 d : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+            m.vertices.emplace_back(c + half * d, z);
+            m.colors.push_back(colour);
+        }
+        m.triangles.insert(m.triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    square(*cloth, {0, 0}, 2.0f, 0.0f, Color::Red());
+    square(*cloth, {1.2f, 0.8f}, 0.5f, -0.02f, Color::Blue());
+    square(*cloth, {-1.2f, -0.8f}, 0.5f, -0.02f, Color::Blue());
+    cloth->layered = true;
+    auto other = std::make_shared<Mesh>();
+    square(*other, {0, 0}, 1.0f, 0.0f, Color::Green());
+    other->layered = true;
+
+    for (float degrees : {-40.0f, 40.0f}) {
+        SCOPED_TRACE(degrees);
+        const glm::mat4 turn = glm::rotate(glm::mat4(1.0f), glm::radians(degrees), glm::vec3(0, 1, 0));
+        const glm::mat4 otherAt = turn * At3({2.0f, -1.5f, 0.0f});
+        list.Clear();
+        list.AddMesh(cloth, turn, Color::White(), nullptr);
+        list.AddMesh(other, otherAt, Color::White(), nullptr);
+        Render();
+        auto screen = [](const glm::mat4& m, glm::vec3 p) { return glm::vec2(m * glm::vec4(p, 1.0f)); };
+        for (glm::vec3 p : {glm::vec3(1.2f, 0.8f, -0.02f), glm::vec3(1.5f, 1.1f, -0.02f), glm::vec3(-1.2f, -0.8f, -0.02f),
+                            glm::vec3(-1.5f, -0.5f, -0.02f)}) {
+            const glm::vec2 at = screen(turn, p);
+            ExpectColor(AtWorld(at.x, at.y), kBlue, "patch");
+        }
+        const glm::vec2 cover = screen(otherAt, {-0.6f, 0.6f, 0.0f});  // inside both cloths
+        ExpectColor(AtWorld(cover.x, cover.y), kGreen, "later cloth of the same plane");
+        const glm::vec2 bare = screen(turn, {-1.0f, 1.0f, 0.0f});
+        ExpectColor(AtWorld(bare.x, bare.y), kRed, "cloth");
+    }
+}
+
 TEST_F(Drawing, PerspectiveCameraAndClosedMeshShowTheNearFace) {
     camera.orthographic = false;
     camera.fieldOfView = 60.0f;

@@ -2,17 +2,24 @@
 #include "LaunchOptions.h"
 
 #include "game/App/BrodixRoot.h"
+#include "game/App/GameRegistration.h"
+#include "game/App/UiDemo.h"
 
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/SewingAutoPlayer.h"
 #include "game/Sewing/SewingLevelLoader.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/reflect/Registry.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
@@ -53,6 +60,8 @@ std::shared_ptr<render::Mesh> ToyMesh() {
 
 int levelToPlay = 0;
 bool autoplay = false;
+bool uiDemo = false;
+bool keepShowingResult = false;
 int exitCode = 0;
 bool levelReported = false;
 
@@ -71,7 +80,8 @@ protected:
             exitCode = won ? 0 : 1;
             reported_ = true;
             levelReported = true;
-            quitAt_ = engine::Time::unscaledTime() + (autoplay ? 0.0f : 3.0f);
+            // A person (or a screenshot) sees the toy's swing before the run ends.
+            quitAt_ = engine::Time::unscaledTime() + (autoplay && !keepShowingResult ? 0.0f : 3.0f);
         }
         if (reported_ && engine::Time::unscaledTime() >= quitAt_) engine::Application::Quit();
     }
@@ -82,7 +92,26 @@ private:
     bool reported_ = false;
 };
 
+// A template of the content folder placed at the top of the scene; null (logged) when it is
+// missing or cannot be built.
+engine::SceneObject* Place(const char* name, engine::Transform* parent = nullptr) {
+    const auto source = engine::Resources::LoadTemplate(name);
+    if (!source) {
+        engine::Log::Error("no template {0}", name);
+        return nullptr;
+    }
+    return engine::Instantiate(source, parent);
+}
+
+// The canvas over the level (its buttons come with the in-level interface) and the event
+// system that routes touches to it, so a press on the interface never starts a drag.
+void BuildLevelInterface() {
+    Place("templates/ui/EventSystem");
+    Place("templates/ui/LevelUI");
+}
+
 void BuildLevel(engine::Scene& scene) {
+    Brodix::RegisterGameTypes(reflect::Registry::Default());
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     exitCode = 1;  // until the level is won
     engine::SceneObject* level = SewingLevelLoader::Build(levelToPlay);
@@ -92,6 +121,7 @@ void BuildLevel(engine::Scene& scene) {
         engine::Application::Quit();
         return;
     }
+    BuildLevelInterface();
     level->AddComponent<LevelResultReporter>();
     if (autoplay) level->AddComponent<SewingAutoPlayer>();
 }
@@ -104,6 +134,10 @@ void BuildBoot(engine::Scene&) {
 void BuildMain(engine::Scene& scene) {
     if (levelToPlay > 0) {
         BuildLevel(scene);
+        return;
+    }
+    if (uiDemo) {
+        Brodix::UiDemo::Build();
         return;
     }
     auto& camObject = scene.CreateObject("Main Camera");
@@ -145,6 +179,8 @@ void ReportUnfinishedLevel() {
 void RegisterDemoScenes(const LaunchOptions& options) {
     levelToPlay = options.level;
     autoplay = options.autoplay;
+    uiDemo = options.uiDemo;
+    keepShowingResult = !options.screenshot.empty();
     engine::SceneManager::RegisterScene("Boot", BuildBoot);
     engine::SceneManager::RegisterScene("MainScene", BuildMain);
 }

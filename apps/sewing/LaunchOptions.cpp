@@ -37,7 +37,7 @@ const char* BuildModeName(BuildMode mode) {
 const char* LaunchOptions::Usage() {
     return "usage: sewing [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR]\n"
            "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
-           "              [--level N] [--autoplay] [--verbose] [--help]\n";
+           "              [--level N] [--autoplay] [--ui-demo] [--verbose] [--help]\n";
 }
 
 const char* LaunchOptions::Help() {
@@ -61,7 +61,10 @@ const char* LaunchOptions::Help() {
            "  --autoplay            a scripted player plays the level (the current one unless\n"
            "                        --level is given); the run prints\n"
            "                        \"level N: win|lose, S stars, T s\" (or \"level N: unfinished\"\n"
-           "                        when --frames ends it first) and exits 0 on a win\n"
+           "                        when --frames ends it first) and exits 0 on a win; with\n"
+           "                        --screenshot the run goes on 3 s, through the toy's swing\n"
+           "  --ui-demo             show the interface demo: a window with a title, a toggle, three\n"
+           "                        tabs, a scroll view of 30 cells and a button\n"
            "  --verbose             show every log line on the console, not only errors; the\n"
            "                        whole log is always written to sewing.log in the data folder\n"
            "  --help                print this text\n"
@@ -142,6 +145,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             }
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--ui-demo") {
+            out.uiDemo = true;
         } else if (a == "--verbose") {
             out.verbose = true;
         } else {

@@ -70,8 +70,14 @@ run(0 "no display found: running headless"
 
 # --help names every flag.
 run(0 "" "${SEWING}" --help)
-foreach(_flag --headless --frames --fixed-dt --data-dir --screenshot --seed --build-mode --level --autoplay --verbose --help)
+foreach(_flag --headless --frames --fixed-dt --data-dir --screenshot --seed --build-mode --level --autoplay --ui-demo --verbose --help)
   if(NOT _log MATCHES "  ${_flag}")
     message(FATAL_ERROR "--help does not explain ${_flag}\n${_log}")
   endif()
 endforeach()
+
+# The interface demo ends by itself headless and leaves its picture.
+run(0 "" "${SEWING}" --headless --ui-demo --screenshot demo.png --data-dir new)
+if(NOT EXISTS "${_here}/demo.png")
+  message(FATAL_ERROR "--ui-demo wrote no screenshot")
+endif()

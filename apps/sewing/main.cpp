@@ -131,7 +131,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     // Nobody can play a headless run: without a level or a frame count it would run for
     // ever, so the scripted player plays instead and the run ends with its result.
-    if (targetOptions.headless && options.frames == 0 && options.level == 0) options.autoplay = true;
+    if (targetOptions.headless && options.frames == 0 && options.level == 0) {
+        if (options.uiDemo) options.frames = 60;  // long enough for the layout and a picture
+        else options.autoplay = true;
+    }
     // The scripted player plays the level the player is on: the first one, as nothing keeps
     // progress through the levels yet.
     if (options.autoplay && options.level == 0) options.level = 1;

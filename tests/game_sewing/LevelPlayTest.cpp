@@ -4,6 +4,7 @@
 // level imperfectly, and one who lets go of a pull halfway finishes with a fresh grab.
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
+#include "game/Sewing/MouseTouchUtils.h"
 #include "game/Sewing/SewingAutoPlayer.h"
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingHole.h"
@@ -20,7 +21,15 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Time.h"
+#include "platform/reflect/Registry.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RegisterUiComponents.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -234,6 +243,54 @@ TEST_F(LevelPlayTest, APullLetGoHalfwayWaitsAndAFreshGrabInTheWindowFinishesTheL
     }
     EXPECT_EQ(Play(10.0f), GameManager::Result::Win);
     EXPECT_EQ(GameManager::instance()->starsCount, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A button over the cloth takes the press: the thread head never starts a drag under the
+// interface, and a press on the same spot with the button gone does.
+TEST_F(LevelPlayTest, APressOnAButtonOverTheClothNeverStartsADrag) {
+    engine::SceneObject* root = Sewing::SewingLevelLoader::Build(1);
+    ASSERT_NE(root, nullptr);
+    ui::RegisterUiComponents(reflect::Registry::Default());
+    engine::SceneObject::Create("EventSystem").AddComponent<ui::EventSystem>();
+    auto& canvasObject = engine::SceneObject::Create("Canvas");
+    canvasObject.AddComponent<ui::Canvas>().scaleWithScreenSize = false;  // canvas units are pixels
+    eng->Step();
+
+    Sewing::SewingManager* manager = Sewing::SewingManager::instance();
+    Sewing::SewingNeedle1* needle = manager->sewingNeedle1Instance.get();
+    ASSERT_NE(needle, nullptr);
+    // On the cloth: the hole the thread starts at.
+    const glm::vec2 spot{manager->camera->WorldToScreenPoint(manager->ActiveLine()->startHole->position())};
+    auto& buttonObject = engine::SceneObject::Create("Button", &canvasObject.transform());
+    auto& rect = buttonObject.AddComponent<ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.anchoredPosition = spot;
+    rect.sizeDelta = {120.0f, 120.0f};
+    buttonObject.AddComponent<ui::Image>();
+    int clicks = 0;
+    buttonObject.AddComponent<ui::Button>().onClick.Add([&] { ++clicks; });
+    eng->Step();
+
+    auto tap = [&](engine::TouchPhase phase) {
+        engine::Input::InjectPointer(-1, phase, spot);
+        eng->Step();
+    };
+    tap(engine::TouchPhase::Began);
+    EXPECT_TRUE(Brodix::MouseTouchUtils::PointIsOverUI());
+    EXPECT_FALSE(needle->isDragBeggined()) << "the press on the button started a drag";
+    tap(engine::TouchPhase::Ended);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(needle->isDragBeggined());
+
+    buttonObject.SetActive(false);
+    tap(engine::TouchPhase::Began);
+    EXPECT_FALSE(Brodix::MouseTouchUtils::PointIsOverUI());
+    EXPECT_TRUE(needle->isDragBeggined()) << "a press outside all interface starts the drag";
+    tap(engine::TouchPhase::Ended);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "game/App/GameRegistration.h"
+
+#include "game/Sewing/SewingRegistration.h"
+#include "platform/reflect/Registry.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "toolkit/ECSGame/RegisterTutorialComponents.h"
+#include "toolkit/GDPR/RegisterGDPRComponents.h"
+#include "toolkit/Settings/RegisterSettingsWindowComponents.h"
+#include "toolkit/UI/Effects/RegisterEffectComponents.h"
+#include "toolkit/UI/RegisterWidgetComponents.h"
+#include "toolkit/UI/RegisterWindowComponents.h"
+#include "toolkit/UI/SafeArea/RegisterSafeAreaComponents.h"
+#include "toolkit/UI/Sprites/RegisterSpriteTypes.h"
+#include "toolkit/UI/Tweens/RegisterTweenComponents.h"
+
+namespace Brodix {
+
+void RegisterGameTypes(reflect::Registry& registry) {
+    Sewing::RegisterSewingTypes(registry);
+    ui::RegisterUiComponents(registry);
+    KestruneTools::UI::RegisterWidgetComponents(registry);
+    KestruneTools::UI::RegisterWindowComponents(registry);
+    KestruneTools::UI::RegisterSettingsWindowComponents(registry);
+    KestruneTools::UI::RegisterGDPRComponents(registry);
+    KestruneTools::UI::RegisterTweenComponents(registry);
+    KestruneTools::UI::RegisterEffectComponents(registry);
+    KestruneTools::UI::RegisterSpriteTypes(registry);
+    KestruneTools::UI::RegisterSafeAreaComponents(registry);
+    KestruneTools::ECSGame::Tutorial::RegisterTutorialComponents(registry);
+}
+
+}  // namespace Brodix

@@ -1,0 +1,13 @@
+#pragma once
+// Every type the game's templates and saves name, in one call: the sewing level's types, the
+// canvas UI and the toolkit's windows, widgets, tweens, effects, sprites and safe-area
+// components. Safe to call more than once; scenes call it before they build from templates.
+namespace reflect {
+class Registry;
+}
+
+namespace Brodix {
+
+void RegisterGameTypes(reflect::Registry& registry);
+
+}  // namespace Brodix

@@ -420,6 +420,15 @@ TEST_F(BalanceTest, ExitWithAnEngineStillAliveIsClean) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+    // An engine that is itself a static, made before the registry: exit destroys it last.
+    EXPECT_EXIT(
+        {
+            eng.reset();
+            static engine::Engine held;
+            MakeAll();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace balancetest

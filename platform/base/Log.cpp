@@ -10,9 +10,10 @@ struct Registry {
     int next = 1;
     LogEcho echo = LogEcho::All;
 };
+// Never destroyed: objects torn down during exit may still log.
 Registry& Reg() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 }  // namespace
 

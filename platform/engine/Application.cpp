@@ -21,9 +21,11 @@ struct State {
     std::function<ScreenInfo()> screen;
     std::function<std::string()> deviceModel;
 };
+// Never destroyed (like every engine state): objects torn down during exit may still reach it,
+// whatever order the other statics go in.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 // SDL's clipboard and URL opener need a real display.

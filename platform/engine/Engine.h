@@ -4,6 +4,11 @@
 // Constructing or destroying an Engine clears every scene, object, routine, input state and
 // the time (a fresh world for each test).
 //
+// exit() is safe from anywhere, with or without a live Engine: the engine's own states (scenes,
+// objects, time, input, the log) are never destroyed, so nothing at exit depends on the order
+// in which statics go. The scenes of an Engine that is never destroyed are not torn down at
+// exit (no OnDestroy then); an Engine destroyed at exit clears the world as usual.
+//
 // One Step() is one frame:
 //   pending scene load (asked between frames) -> time -> input (SDL events, scripts, injected
 //   events) -> scene-loaded reports -> Start for new components -> fixed steps (accumulated

@@ -39,9 +39,11 @@ struct State {
     int scriptFrame = 0;
     std::map<SDL_FingerID, int> fingerIds;  // SDL finger -> our touch id
 };
+// Never destroyed (like every engine state): objects torn down during exit may still reach it,
+// whatever order the other statics go in.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 Touch* FindMutable(int id) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentTypes.h"
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/TemplatePath.h"
 #include "platform/engine/TemplateValues.h"
@@ -43,7 +44,7 @@ public:
         SceneObject& top = scene ? scene->CreateObject(std::move(name)) : SceneObject::Create(std::move(name), parent);
         top.SetActive(false);
         tops_.push_back(&top.transform());
-        Fill(top, desc, scene ? top.name() : std::string());
+        Fill(top, desc, scene ? top.name() : std::string(), 1);
         return &top;
     }
 
@@ -77,7 +78,8 @@ private:
         return it->get<std::string>();
     }
 
-    void Fill(SceneObject& o, const Json& desc, const std::string& path) {
+    // `depth` counts the objects from the top one (1) down to `o`.
+    void Fill(SceneObject& o, const Json& desc, const std::string& path, int depth) {
         const std::string where = Where(path);
         for (const auto& [key, value] : desc.items()) {
             if (key == "name" || key == "components" || key == "children") continue;
@@ -94,7 +96,7 @@ private:
             } else if (key == "transform") {
                 ReadTransform(o.transform(), value, where);
             } else {
-                Fail(where, "unknown key \"" + key + "\"");
+                Fail(where, "unknown key \"" + JsonInput::ExcerptText(key) + "\"");
             }
         }
         auto& created = components_[&o];
@@ -108,6 +110,11 @@ private:
                 Fail(where, "\"children\" must be a list");
                 return;
             }
+            if (depth >= kMaxTemplateDepth && !it->empty()) {
+                Fail(where, "objects nested deeper than " + std::to_string(kMaxTemplateDepth) +
+                                " levels; the children of this object are left out");
+                return;
+            }
             for (const Json& child : *it) {
                 if (!child.is_object()) {
                     Fail(where, "a child must be an object description");
@@ -115,7 +122,7 @@ private:
                 }
                 SceneObject& c = SceneObject::Create(Name(child, where), &o.transform());
                 const std::string seg = TemplatePath::Segment(c.transform());
-                Fill(c, child, path.empty() ? seg : path + "/" + seg);
+                Fill(c, child, path.empty() ? seg : path + "/" + seg, depth + 1);
             }
         }
     }
@@ -126,7 +133,7 @@ private:
             return;
         }
         for (const auto& [key, value] : j.items()) {
-            const std::string w = where + ".transform." + key;
+            const std::string w = where + ".transform." + JsonInput::ExcerptText(key);
             if (key == "position" || key == "scale" || key == "euler") {
                 glm::vec3 v(0.0f);
                 if (!TemplateValues::Read(value, reflect::TypeOf<glm::vec3>(), &v, w)) continue;
@@ -137,7 +144,7 @@ private:
                 glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
                 if (TemplateValues::Read(value, reflect::TypeOf<glm::quat>(), &q, w)) t.SetLocalRotation(q);
             } else {
-                Fail(where + ".transform", "unknown key \"" + key + "\"");
+                Fail(where + ".transform", "unknown key \"" + JsonInput::ExcerptText(key) + "\"");
             }
         }
     }
@@ -150,11 +157,11 @@ private:
         const std::string& typeName = cd["type"].get_ref<const std::string&>();
         const ComponentType* type = ComponentTypes::Find(typeName);
         if (!type) {
-            Fail(where, "unknown component class \"" + typeName + "\"");
+            Fail(where, "unknown component class \"" + JsonInput::ExcerptText(typeName) + "\"");
             return nullptr;
         }
         Component& c = type->add(o);
-        const std::string w = where + " " + typeName;
+        const std::string w = where + " " + JsonInput::ExcerptText(typeName);
         for (const auto& [key, value] : cd.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
@@ -166,7 +173,7 @@ private:
                                                pending_.push_back({slot, &ops, v, at});
                                            });
             } else {
-                Fail(w, "unknown key \"" + key + "\"");
+                Fail(w, "unknown key \"" + JsonInput::ExcerptText(key) + "\"");
             }
         }
         return &c;
@@ -178,7 +185,7 @@ private:
             const auto& list = source_.externals();
             const std::int64_t i = IndexOf(*ext);
             if (i < 0 || static_cast<std::uint64_t>(i) >= list.size()) {
-                Fail(p.where, "unknown outside object " + ext->dump());
+                Fail(p.where, "unknown outside object " + JsonInput::Excerpt(*ext));
                 return;
             }
             p.ops->set(p.slot, list[static_cast<std::size_t>(i)].get());
@@ -192,7 +199,7 @@ private:
         const std::string& text = path.get_ref<const std::string&>();
         Transform* t = scene ? TemplatePath::Resolve(tops_, text) : TemplatePath::Resolve(*tops_.front(), text);
         if (!t) {
-            Fail(p.where, "no object at \"" + text + "\"");
+            Fail(p.where, "no object at \"" + JsonInput::ExcerptText(text) + "\"");
             return;
         }
         SceneObject& target = t->gameObject();
@@ -205,7 +212,7 @@ private:
             // The object's first component of the field's class, its Transform counting first.
             for (int i = 0; i < target.componentCount(); ++i)
                 if (p.ops->set(p.slot, target.GetComponentAt(i))) return;
-            Fail(p.where, "\"" + text + "\" has no component of the field's class");
+            Fail(p.where, "\"" + JsonInput::ExcerptText(text) + "\" has no component of the field's class");
             return;
         }
         Component* chosen = nullptr;
@@ -222,10 +229,12 @@ private:
             }
         }
         if (!chosen) {
-            Fail(p.where, "\"" + text + "\" has no component " + it->dump());
+            Fail(p.where, "\"" + JsonInput::ExcerptText(text) + "\" has no component " + JsonInput::Excerpt(*it));
             return;
         }
-        if (!p.ops->set(p.slot, chosen)) Fail(p.where, "component " + it->dump() + " of \"" + text + "\" is not of the field's class");
+        if (!p.ops->set(p.slot, chosen))
+            Fail(p.where, "component " + JsonInput::Excerpt(*it) + " of \"" + JsonInput::ExcerptText(text) +
+                              "\" is not of the field's class");
     }
 
     const Template& source_;

@@ -6,7 +6,8 @@
 // component gets Awake (then OnEnable) with its fields and references already set, in object
 // pre-order and component order; Start follows in the next frame as for any new component.
 // An unknown component class, an unknown field or a value that does not fit is logged as an
-// error and left out; the rest is built.
+// error and left out; the rest is built. Objects nest at most kMaxTemplateDepth levels (the top
+// object is level 1); the children of an object at that level are left out with a logged error.
 #include "platform/engine/Component.h"
 #include "platform/engine/Template.h"
 
@@ -15,6 +16,8 @@
 namespace engine {
 
 class Scene;
+
+inline constexpr int kMaxTemplateDepth = 64;
 
 // Under `parent` (keeping the description's local position, rotation and scale), or at the top
 // of the active scene. Null (logged) for a scene description or a description that is no

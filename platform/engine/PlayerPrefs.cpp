@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/JsonInput.h"
+#include "platform/engine/PlayerPrefsFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,11 +11,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fstream>
-#include <limits>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -24,82 +23,19 @@ namespace engine {
 
 namespace {
 
-using Value = std::variant<std::int32_t, float, std::string>;
+using Value = PlayerPrefsFile::Value;
 
 struct Store {
     bool loaded = false;
     std::filesystem::path path;
-    std::map<std::string, Value> values;
+    PlayerPrefsFile::Values values;
 };
 
+// Never destroyed, so that a component writing a preference while objects are torn down at
+// exit finds the store still there.
 Store& S() {
-    static Store store;
-    return store;
-}
-
-nlohmann::json FloatToJson(float v) {
-    if (std::isnan(v)) return "nan";
-    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    return static_cast<double>(v);
-}
-
-float FloatFromJson(const nlohmann::json& j) {
-    if (j.is_number()) {
-        const double v = j.get<double>();
-        if (!(std::abs(v) <= std::numeric_limits<float>::max()))
-            throw std::runtime_error("a float value is out of the float range");
-        return static_cast<float>(v);
-    }
-    if (j.is_string()) {
-        const auto& s = j.get_ref<const std::string&>();
-        if (s == "nan") return std::numeric_limits<float>::quiet_NaN();
-        if (s == "inf") return std::numeric_limits<float>::infinity();
-        if (s == "-inf") return -std::numeric_limits<float>::infinity();
-    }
-    throw std::runtime_error("a float value is neither a number nor nan/inf/-inf");
-}
-
-// Throws std::runtime_error (or a json exception) when the text is not the store's format.
-std::map<std::string, Value> Parse(const std::string& text) {
-    const nlohmann::json doc = nlohmann::json::parse(text);
-    if (!doc.is_object()) throw std::runtime_error("the top level is not an object");
-    std::map<std::string, Value> out;
-    for (auto member = doc.begin(); member != doc.end(); ++member) {
-        const std::string& key = member.key();
-        const nlohmann::json& entry = member.value();
-        if (!entry.is_object() || entry.size() != 1)
-            throw std::runtime_error("entry \"" + key + "\" is not an object with one kind");
-        const auto only = entry.begin();
-        const std::string& kind = only.key();
-        const nlohmann::json& v = only.value();
-        if (kind == "int") {
-            if (!v.is_number_integer()) throw std::runtime_error("entry \"" + key + "\" is not an integer");
-            const auto i = v.get<std::int64_t>();
-            if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
-                throw std::runtime_error("entry \"" + key + "\" is out of the int range");
-            out.emplace(key, static_cast<std::int32_t>(i));
-        } else if (kind == "float") {
-            out.emplace(key, FloatFromJson(v));
-        } else if (kind == "string") {
-            if (!v.is_string()) throw std::runtime_error("entry \"" + key + "\" is not a string");
-            out.emplace(key, v.get<std::string>());
-        } else {
-            throw std::runtime_error("entry \"" + key + "\" has the unknown kind \"" + kind + "\"");
-        }
-    }
-    return out;
-}
-
-std::string Serialize(const std::map<std::string, Value>& values) {
-    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    for (const auto& [key, v] : values) {
-        nlohmann::ordered_json entry;
-        if (const auto* i = std::get_if<std::int32_t>(&v)) entry["int"] = *i;
-        else if (const auto* f = std::get_if<float>(&v)) entry["float"] = FloatToJson(*f);
-        else entry["string"] = std::get<std::string>(v);
-        doc[key] = std::move(entry);
-    }
-    return doc.dump(1, '\t') + "\n";
+    static Store* store = new Store;
+    return *store;
 }
 
 void SetAside(const std::filesystem::path& path) {
@@ -129,13 +65,18 @@ void Load(Store& s) {
     std::ostringstream text;
     text << in.rdbuf();
     in.close();
+    std::string problem;
     try {
-        s.values = Parse(text.str());
+        s.values = PlayerPrefsFile::Parse(text.str());
+        return;
+    } catch (const nlohmann::json::exception& e) {
+        problem = JsonInput::Problem(e);
     } catch (const std::exception& e) {
-        Log::Error("stored preferences: {0} is broken ({1}); starting empty", s.path.string(), e.what());
-        s.values.clear();
-        SetAside(s.path);
+        problem = e.what();
     }
+    Log::Error("stored preferences: {0} is broken ({1}); starting empty", s.path.string(), problem);
+    s.values.clear();
+    SetAside(s.path);
 }
 
 Store& Ready() {
@@ -171,7 +112,7 @@ void Persist(const Store& s) {
     std::filesystem::create_directories(dir, ec);
     std::filesystem::path tmp = s.path;
     tmp += ".tmp";
-    const std::string text = Serialize(s.values);
+    const std::string text = PlayerPrefsFile::Serialize(s.values);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("stored preferences: cannot write {0}: {1}", tmp.string(), std::strerror(errno));

@@ -10,7 +10,9 @@
 // File format (UTF-8 JSON): one object, each member a key whose value is an object with one
 // member naming the kind: {"MusicOn": {"int": 1}, "speed": {"float": 0.5}, "name": {"string":
 // "Ann"}}. A float that is not finite is written as the text "nan", "inf" or "-inf".
-// A file that cannot be read as this format is logged as an error and renamed to
+// PlayerPrefsFile converts between this text and the key/value map. A file that cannot be read
+// as this format (an integer outside the 32-bit range, a float outside the float range, nesting
+// deeper than JsonInput allows, anything not JSON) is logged as an error and renamed to
 // "PlayerPrefs.json.broken" (or ".broken-2", ... when that exists); the store then starts
 // empty, so the broken file is never overwritten.
 #include <cstdint>

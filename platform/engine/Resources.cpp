@@ -1,5 +1,7 @@
 #include "platform/engine/Resources.h"
 
+#include "platform/engine/JsonInput.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -102,7 +104,7 @@ std::optional<Json> Resources::LoadJson(std::string_view name) {
     auto text = ReadFile(*path, name);
     if (!text) return std::nullopt;
     try {
-        return Json::parse(*text);
+        return JsonInput::ParseOrdered(*text);
     } catch (const Json::parse_error& e) {
         // The parser's own message quotes the text near the fault, which may be a secret.
         Log::Error("resource {0}: {1} is not valid JSON (at byte {2})", name, path->string(), e.byte);

@@ -5,7 +5,8 @@
 // executable or up to three folders above it, else the source tree's; SetContentRoot chooses
 // another. A missing resource is answered as none and not logged (callers decide); a resource
 // that cannot be read or parsed is logged as an error and answered as none. Names that leave
-// the content folder (absolute, "..") are refused (logged).
+// the content folder (absolute, "..") are refused (logged). JSON is read through JsonInput, so a
+// file nested deeper than its limit counts as one that cannot be parsed.
 #include "platform/base/Log.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateValues.h"

@@ -29,9 +29,11 @@ struct State {
     bool reportDue = false;
 };
 
+// Never destroyed (like every engine state): objects torn down during exit may still reach it,
+// whatever order the other statics go in.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 void RunHooks(std::vector<std::function<void()>>& hooks, const char* what) {

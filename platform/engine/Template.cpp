@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentTypes.h"
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/TemplatePath.h"
 #include "platform/engine/TemplateValues.h"
 
@@ -119,9 +120,9 @@ Template::Template(Json description, std::string name, std::vector<Ref<Object>> 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string name) {
     Json j;
     try {
-        j = Json::parse(text);
+        j = JsonInput::ParseOrdered(text);
     } catch (const Json::exception& e) {
-        Log::Error("template {0}: not valid JSON ({1})", name.empty() ? "(unnamed)" : name, e.what());
+        Log::Error("template {0}: not valid JSON ({1})", name.empty() ? "(unnamed)" : name, JsonInput::Problem(e));
         return nullptr;
     }
     if (!j.is_object()) {

@@ -22,8 +22,8 @@ class Template {
 public:
     explicit Template(Json description, std::string name = {}, std::vector<Ref<Object>> externals = {});
 
-    // Parses a description; null (logged, naming `name`) when the text is not valid JSON or
-    // not a JSON object.
+    // Parses a description; null (logged, naming `name`) when the text is not valid JSON, nests
+    // deeper than JsonInput::kMaxDepth, or is not a JSON object.
     static std::shared_ptr<const Template> Parse(std::string_view text, std::string name = {});
     // The description of a live object and its subtree. References to objects outside the
     // subtree are kept as they are (through externals()), so a copy built from it points at

@@ -1,6 +1,7 @@
 #include "platform/engine/TemplateValues.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/JsonInput.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -28,7 +29,7 @@ bool ReadNumber(const Json& j, void* slot, const std::string& where) {
         if (!j.is_boolean()) return Fail(where, "expected true or false, found " + Kind(j));
         *static_cast<bool*>(slot) = j.get<bool>();
     } else if constexpr (std::is_integral_v<N>) {
-        if (!j.is_number_integer()) return Fail(where, "expected a whole number, found " + j.dump());
+        if (!j.is_number_integer()) return Fail(where, "expected a whole number, found " + JsonInput::Excerpt(j));
         bool inRange;
         if (j.is_number_unsigned()) {
             inRange = j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<N>::max());
@@ -40,13 +41,13 @@ bool ReadNumber(const Json& j, void* slot, const std::string& where) {
             else
                 inRange = v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<N>::max());
         }
-        if (!inRange) return Fail(where, j.dump() + " is out of range");
+        if (!inRange) return Fail(where, JsonInput::Excerpt(j) + " is out of range");
         *static_cast<N*>(slot) = j.get<N>();
     } else {
         if (!j.is_number()) return Fail(where, "expected a number, found " + Kind(j));
         const double v = j.get<double>();
         if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<N>::max())))
-            return Fail(where, j.dump() + " is out of range");
+            return Fail(where, JsonInput::Excerpt(j) + " is out of range");
         *static_cast<N*>(slot) = static_cast<N>(v);
     }
     return true;
@@ -137,7 +138,7 @@ bool TemplateValues::Read(const Json& j, const TypeInfo& type, void* slot, const
             return true;
         }
         if (!j.is_object() || !(j.contains("ref") || j.contains("external")))
-            return Fail(where, "expected a reference ({\"ref\": path}) or null, found " + j.dump());
+            return Fail(where, "expected a reference ({\"ref\": path}) or null, found " + JsonInput::Excerpt(j));
         if (!refs) return Fail(where, "references to objects are only possible inside templates");
         refs(slot, *ref, j, where);
         return true;
@@ -145,19 +146,19 @@ bool TemplateValues::Read(const Json& j, const TypeInfo& type, void* slot, const
     if (const ResourceFieldType* res = ComponentTypes::ResourceField(type)) {
         if (j.is_null()) return res->load(slot, std::string());
         if (!j.is_object() || !j.contains("resource") || !j["resource"].is_string())
-            return Fail(where, "expected {\"resource\": name} or null, found " + j.dump());
+            return Fail(where, "expected {\"resource\": name} or null, found " + JsonInput::Excerpt(j));
         const auto& name = j["resource"].get_ref<const std::string&>();
-        if (!res->load(slot, name)) return Fail(where, "no resource named \"" + name + "\"");
+        if (!res->load(slot, name)) return Fail(where, "no resource named \"" + JsonInput::ExcerptText(name) + "\"");
         return true;
     }
     if (const NumberOps* num = FindNumber(type)) return num->read(j, slot, where);
     if (const VectorOps* vec = FindVector(type)) {
         if (!j.is_array() || static_cast<int>(j.size()) != vec->size)
-            return Fail(where, "expected " + std::to_string(vec->size) + " numbers, found " + j.dump());
+            return Fail(where, "expected " + std::to_string(vec->size) + " numbers, found " + JsonInput::Excerpt(j));
         for (int i = 0; i < vec->size; ++i)
             if (!j[static_cast<std::size_t>(i)].is_number() ||
                 !(std::abs(j[static_cast<std::size_t>(i)].get<double>()) <= std::numeric_limits<float>::max()))
-                return Fail(where, "expected numbers in the float range, found " + j.dump());
+                return Fail(where, "expected numbers in the float range, found " + JsonInput::Excerpt(j));
         for (int i = 0; i < vec->size; ++i)
             VecSet(*vec, slot, i, static_cast<float>(j[static_cast<std::size_t>(i)].get<double>()));
         return true;
@@ -172,7 +173,7 @@ bool TemplateValues::Read(const Json& j, const TypeInfo& type, void* slot, const
         std::int64_t v = 0;
         const std::string text = j.is_string() ? j.get<std::string>() : j.is_number_integer() ? j.dump() : std::string();
         if (text.empty() || !(j.is_string() ? type.TryParseEnum(text, v) : type.TryParseEnumOrNumber(text, v)))
-            return Fail(where, j.dump() + " is no value of " + type.FullName());
+            return Fail(where, JsonInput::Excerpt(j) + " is no value of " + type.FullName());
         type.Ops().enumSet(slot, v);
         return true;
     }
@@ -219,7 +220,7 @@ bool TemplateValues::ReadFields(const Json& fields, const TypeInfo& type, void* 
         void* owner = object;
         const reflect::Field* field = type.FindField(key, &owner);
         if (!field) {
-            ok = Fail(where, "no field \"" + key + "\" in " + type.FullName());
+            ok = Fail(where, "no field \"" + JsonInput::ExcerptText(key) + "\" in " + type.FullName());
             continue;
         }
         ok = Read(value, field->Type(), field->Address(owner), where + "." + key, refs) && ok;

@@ -23,9 +23,11 @@ struct State {
     Clock::time_point lastFrame = start;
     bool clockStarted = false;
 };
+// Never destroyed (like every engine state): objects torn down during exit may still reach it,
+// whatever order the other statics go in.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 constexpr double kMaximumDelta = 1.0 / 3.0;
 }  // namespace

@@ -30,9 +30,10 @@ public:
 
 Goodbye g_goodbye;
 
+// Never destroyed: bodies torn down during exit may still reach the world.
 std::shared_ptr<PhysicsWorld>& Slot() {
-    static std::shared_ptr<PhysicsWorld> slot;
-    return slot;
+    static auto* slot = new std::shared_ptr<PhysicsWorld>;
+    return *slot;
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager& TweenManager::Instance() {
-    static TweenManager instance;
-    return instance;
+    // Never destroyed: tweens owned by objects torn down during exit may still reach it.
+    static auto* instance = new TweenManager;
+    return *instance;
 }
 
 void TweenManagerState::Update(float scaledDt, float unscaledDt) {

@@ -174,3 +174,44 @@ TEST_F(PlayerPrefsTest, BrokenFileIsLoggedAndKeptAside) {
         EXPECT_TRUE(fs::exists(fs::path(folder.file()) += ".broken-2")) << text;
     }
 }
+
+// Unsigned JSON numbers above the signed 64-bit range used to wrap to small negative numbers
+// (-1 for the largest), which passed the int range check.
+TEST_F(PlayerPrefsTest, UnsignedIntegerAboveTheSignedRangeIsBrokenNotWrapped) {
+    const char* broken[] = {
+        "{\"k\":{\"int\":18446744073709551615}}",  // read back as -1
+        "{\"k\":{\"int\":18446744071562067968}}",  // 2^64 - 2^31: read back as INT32_MIN
+        "{\"k\":{\"int\":9223372036854775808}}",   // 2^63
+        "{\"k\":{\"int\":2147483648}}",
+    };
+    for (const char* text : broken) {
+        PrefsFolder folder;
+        WriteText(folder.file(), text);
+        PlayerPrefs::Reload();
+        engine::LogCapture log;
+        EXPECT_EQ(PlayerPrefs::GetInt("k", 60), 60) << text;
+        EXPECT_FALSE(PlayerPrefs::HasKey("k")) << text;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "entry \"k\" is out of the int range")) << text;
+        EXPECT_EQ(ReadText(fs::path(folder.file()) += ".broken"), text);
+    }
+    PrefsFolder folder;
+    WriteText(folder.file(), "{\"k\":{\"int\":2147483647},\"m\":{\"int\":-2147483648}}");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("m"), -2147483647 - 1);
+}
+
+TEST_F(PlayerPrefsTest, DeeplyNestedOrHugeFileIsBrokenWithAShortMessage) {
+    const std::string deep = "{\"k\":{\"string\":" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+    const std::string longKey = "{\"" + std::string(100000, 'x') + "\":{\"colour\":1}}";
+    for (const std::string& text : {deep, longKey}) {
+        PrefsFolder folder;
+        WriteText(folder.file(), text);
+        PlayerPrefs::Reload();
+        engine::LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+        ASSERT_GE(log.Count(engine::LogLevel::Error), 1);
+        for (const auto& entry : log.Entries()) EXPECT_LT(entry.message.size(), 400u);
+        EXPECT_TRUE(fs::exists(fs::path(folder.file()) += ".broken"));
+    }
+}

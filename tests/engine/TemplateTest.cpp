@@ -343,6 +343,72 @@ TEST_F(TemplateTest, NamesThatLeaveTheContentFolderAreRefused) {
     }
 }
 
+// A description whose objects nest `levels` deep, child in child, built without parsing.
+Json Chain(int levels) {
+    Json node = Json::object();
+    node["name"] = "L" + std::to_string(levels);
+    for (int i = levels - 1; i >= 1; --i) {
+        Json parent = Json::object();
+        parent["name"] = "L" + std::to_string(i);
+        parent["children"] = Json::array();
+        parent["children"].push_back(std::move(node));
+        node = std::move(parent);
+    }
+    return node;
+}
+
+// 1,800 levels overflowed the builder's stack under the sanitizers.
+TEST_F(TemplateTest, ObjectsNestedPastTheLimitAreLeftOutWithAnError) {
+    for (int levels : {engine::kMaxTemplateDepth, 1800}) {
+        SCOPED_TRACE(levels);
+        engine::LogCapture log;
+        SceneObject* top = engine::Instantiate(engine::Template(Chain(levels)));
+        ASSERT_NE(top, nullptr);
+        int depth = 1;
+        for (engine::Transform* t = &top->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+        EXPECT_EQ(depth, engine::kMaxTemplateDepth);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "objects nested deeper than 64 levels"), levels > engine::kMaxTemplateDepth);
+        engine::DestroyImmediate(top);
+    }
+}
+
+TEST_F(TemplateTest, TooDeepTextIsNoTemplate) {
+    std::string deep = "{\"name\": \"Top\"";
+    for (int i = 0; i < 1800; ++i) deep += ", \"children\": [{\"name\": \"C\"";
+    for (int i = 0; i < 1800; ++i) deep += "}]";
+    deep += "}";
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Template::Parse(deep, "Deep"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "template Deep: not valid JSON"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nested deeper than 128"));
+    Write("templates/Deep.json", deep);
+    EXPECT_EQ(engine::Resources::LoadTemplate("templates/Deep"), nullptr);
+    EXPECT_FALSE(engine::Resources::LoadJson("templates/Deep").has_value());
+}
+
+TEST_F(TemplateTest, DeepOrHugeFieldValuesAreQuotedShort) {
+    for (int which = 0; which < 2; ++which) {
+        // Values are moved, never copied: a copy of the deep one would recurse as deep.
+        Json v = std::string(100000, 'x');
+        if (which == 0) {
+            v = 1;
+            for (int i = 0; i < 100000; ++i) v = Json::array({std::move(v)});
+        }
+        Json desc = Json::object();
+        desc["name"] = "Top";
+        desc["components"] = Json::array({Json::object()});
+        desc["components"][0]["type"] = "EngineTests.Holder";
+        desc["components"][0]["fields"] = Json::object();
+        // The deep value goes in last: growing an ordered object copies the members it holds.
+        desc["components"][0]["fields"][std::string(100000, 'k')] = 1;
+        desc["components"][0]["fields"]["count"] = std::move(v);
+        engine::LogCapture log;
+        ASSERT_NE(engine::Instantiate(engine::Template(std::move(desc))), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+        for (const auto& e : log.Entries()) EXPECT_LT(e.message.size(), 300u) << e.message.substr(0, 300);
+    }
+}
+
 TEST(ResourcesRoot, FoundNextToTheBuildOrInTheSourceTree) {
     engine::Resources::SetContentRoot({});
     EXPECT_TRUE(fs::is_directory(engine::Resources::contentRoot()));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -342,6 +343,92 @@ TEST_F(BalanceTest, BrokenSavedFileIsLoggedAndConfigsStayRegistered) {
     EXPECT_EQ(game->startHintsCount, 3);
     EXPECT_EQ(BalanceSettingsBase::instances().size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Balance file not applied"));
+}
+
+// About 58,000 brackets (117 KB) overflowed the stack: the refused value was printed whole into
+// the message by a recursive dump.
+const std::string kDeep = std::string(58000, '[') + std::string(58000, ']');
+
+TEST_F(BalanceTest, DeeplyNestedTextIsRefusedAndChangesNothing) {
+    MakeAll();
+    const std::string rest = "LevelsConfig:\n{}\n\nMoneyConfig:\n{}\n\n";
+    const std::string cases[] = {
+        "GameConfig:\n" + kDeep + "\n\n" + rest,                        // the block itself
+        "GameConfig:\n{\"startHintsCount\":" + kDeep + "}\n\n" + rest,  // a field's value
+        "GameConfig:\n{\"unknown\":" + kDeep + "}\n\n" + rest,          // a member no field reads
+        "GameConfig:\n{}\n\nLevelsConfig:\n{\"configs\":[{\"color\":" + kDeep + "}]}\n\nMoneyConfig:\n{}\n\n",
+    };
+    const std::string before = ConfigExportImport::Export();
+    for (const std::string& text : cases) {
+        try {
+            ConfigExportImport::Import(text);
+            ADD_FAILURE() << "imported " << text.substr(0, 40);
+        } catch (const BalanceImportError& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 300u) << message.substr(0, 300);
+            EXPECT_NE(message.find("nested deeper than"), std::string::npos) << message.substr(0, 300);
+        }
+        EXPECT_EQ(ConfigExportImport::Export(), before);
+    }
+    // The clipboard button logs the refusal.
+    ConfigExportImport& buttons = engine::SceneObject::Create("Transfer").AddComponent<ConfigExportImport>();
+    engine::Application::SetClipboard(cases[0]);
+    engine::LogCapture log;
+    EXPECT_NO_THROW(buttons.OnApplyFromClipboardPressed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Applying the balance from the clipboard failed"));
+    EXPECT_EQ(ConfigExportImport::Export(), before);
+}
+
+// Outside Release the file is applied at every level load: a deep one is logged, not fatal.
+TEST_F(BalanceTest, DeeplyNestedSavedFileIsLoggedAtConfigCreation) {
+    WriteFile("GameConfig:\n" + kDeep + "\n\nLevelsConfig:\n{}\n\nMoneyConfig:\n{\"startMoney\":5}\n\nLeftover:\n{}\n\n");
+    engine::LogCapture log;
+    MakeAll();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Balance file not applied at the creation of"));
+    EXPECT_EQ(money->startMoney, 100);
+    EXPECT_EQ(BalanceSettingsBase::instances().size(), 4u);
+}
+
+TEST_F(BalanceTest, MessagesQuoteOnlyTheStartOfAValue) {
+    MakeAll();
+    const std::string longText(100000, 'x');
+    const std::string cases[] = {
+        "GameConfig:\n{\"startHintsCount\":\"" + longText + "\"}\n\nLevelsConfig:\n{}\n\nMoneyConfig:\n{}\n\n",
+        "GameConfig:\n{\"useSkinsShop\":[\"" + longText + "\"]}\n\nLevelsConfig:\n{}\n\nMoneyConfig:\n{}\n\n",
+        longText + ":\n{\"startHintsCount\":1,}\n\n",
+    };
+    for (const std::string& text : cases) {
+        try {
+            ConfigExportImport::Import(text);
+            ADD_FAILURE();
+        } catch (const BalanceImportError& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 300u) << message.substr(0, 300);
+            EXPECT_NE(message.find("xxx..."), std::string::npos) << message.substr(0, 300);
+        }
+    }
+}
+
+// A program that exits while an engine still holds configs (a test program that never destroys
+// its engine) tore the scenes down after the registry had gone and read the freed list.
+TEST_F(BalanceTest, ExitWithAnEngineStillAliveIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MakeAll();
+            (void)eng.release();  // never destroyed
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // An engine that is itself a static, made before the registry: exit destroys it last.
+    EXPECT_EXIT(
+        {
+            eng.reset();
+            static engine::Engine held;
+            MakeAll();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace balancetest

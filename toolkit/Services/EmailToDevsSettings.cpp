@@ -1,6 +1,7 @@
 #include "toolkit/Services/EmailToDevsSettings.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/JsonInput.h"
 #include "toolkit/core/SettingsScriptableUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,7 @@ EmailToDevsSettings EmailToDevsSettings::Load(const std::string& path) {
         // The messages name only the place of the fault: the library's own texts quote the
         // input, which may be the password.
         try {
-            const nlohmann::json j = nlohmann::json::parse(text.str());
+            const nlohmann::json j = engine::JsonInput::Parse(text.str());
             if (!j.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &j);
             ReadText(j, "EmailReceiver", read.EmailReceiver);
             ReadText(j, "SMTPSenderGmail", read.SMTPSenderGmail);

@@ -5,8 +5,11 @@
 // objects. Fields that refer to other objects (engine::Ref, pointers) are written as null and
 // left as they are on reading: a reference has no text form that outlives the run.
 //
+// Messages about a member that does not fit quote a short excerpt of its value (JsonInput).
+//
 // Reading is in two passes so that a bad text changes nothing: Check reads every member into a
 // copy and throws BalanceImportError on the first member that does not fit; Apply then writes.
+#include "platform/engine/JsonInput.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
 #include "toolkit/core/BalanceImportError.h"
@@ -64,7 +67,7 @@ void ReadFieldsImpl(const Json& j, Obj& object, const std::string& path) {
     using namespace boost::describe;
     using T = std::remove_const_t<Obj>;
     static_assert(has_describe_members<T>::value, "describe the config's tuning fields with BOOST_DESCRIBE_CLASS");
-    if (!j.is_object()) throw BalanceImportError(path + ": expected an object, found " + j.dump());
+    if (!j.is_object()) throw BalanceImportError(path + ": expected an object, found " + engine::JsonInput::Excerpt(j));
     boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_inherited>>([&](auto d) {
         using F = std::remove_cvref_t<decltype(object.*d.pointer)>;
         if constexpr (!IsReference<F>::value) {
@@ -115,7 +118,7 @@ Json Write(const T& value) {
 
 template <class T>
 void ReadInteger(const Json& j, T& out, const std::string& path) {
-    if (!j.is_number_integer()) throw BalanceImportError(path + ": expected a whole number, found " + j.dump());
+    if (!j.is_number_integer()) throw BalanceImportError(path + ": expected a whole number, found " + engine::JsonInput::Excerpt(j));
     bool inRange;
     if (j.is_number_unsigned()) {
         inRange = j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
@@ -127,7 +130,7 @@ void ReadInteger(const Json& j, T& out, const std::string& path) {
         else
             inRange = v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
     }
-    if (!inRange) throw BalanceImportError(path + ": " + j.dump() + " is out of range");
+    if (!inRange) throw BalanceImportError(path + ": " + engine::JsonInput::Excerpt(j) + " is out of range");
     out = j.get<T>();
 }
 
@@ -136,7 +139,7 @@ void Read(const Json& j, T& out, const std::string& path) {
     if constexpr (IsReference<T>::value) {
         // kept as it is
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) throw BalanceImportError(path + ": expected true or false, found " + j.dump());
+        if (!j.is_boolean()) throw BalanceImportError(path + ": expected true or false, found " + engine::JsonInput::Excerpt(j));
         out = j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         ReadInteger(j, out, path);
@@ -144,16 +147,16 @@ void Read(const Json& j, T& out, const std::string& path) {
         // JSON has no NaN or infinity; the writer puts null for them.
         if (j.is_null()) out = std::numeric_limits<T>::quiet_NaN();
         else if (j.is_number()) out = static_cast<T>(j.get<double>());
-        else throw BalanceImportError(path + ": expected a number, found " + j.dump());
+        else throw BalanceImportError(path + ": expected a number, found " + engine::JsonInput::Excerpt(j));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) throw BalanceImportError(path + ": expected a text, found " + j.dump());
+        if (!j.is_string()) throw BalanceImportError(path + ": expected a text, found " + engine::JsonInput::Excerpt(j));
         out = j.get<std::string>();
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
         ReadInteger(j, raw, path);
         out = static_cast<T>(raw);
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) throw BalanceImportError(path + ": expected a list, found " + j.dump());
+        if (!j.is_array()) throw BalanceImportError(path + ": expected a list, found " + engine::JsonInput::Excerpt(j));
         T items;
         items.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
@@ -164,11 +167,11 @@ void Read(const Json& j, T& out, const std::string& path) {
         }
         out = std::move(items);
     } else if constexpr (std::is_same_v<T, render::Color>) {
-        if (!j.is_object()) throw BalanceImportError(path + ": expected a colour object, found " + j.dump());
+        if (!j.is_object()) throw BalanceImportError(path + ": expected a colour object, found " + engine::JsonInput::Excerpt(j));
         for (auto [key, channel] : {std::pair{"r", &out.r}, {"g", &out.g}, {"b", &out.b}, {"a", &out.a}})
             if (auto it = j.find(key); it != j.end()) Read(*it, *channel, path + "." + key);
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3>) {
-        if (!j.is_object()) throw BalanceImportError(path + ": expected a vector object, found " + j.dump());
+        if (!j.is_object()) throw BalanceImportError(path + ": expected a vector object, found " + engine::JsonInput::Excerpt(j));
         const char* names[] = {"x", "y", "z"};
         for (int i = 0; i < T::length(); ++i)
             if (auto it = j.find(names[i]); it != j.end()) Read(*it, out[i], path + "." + names[i]);

@@ -7,8 +7,10 @@
 namespace KestruneTools {
 
 std::vector<BalanceSettingsBase*>& BalanceSettingsBase::instances() {
-    static std::vector<BalanceSettingsBase*> list;
-    return list;
+    // Never destroyed: a config torn down during exit (its scene held by an engine that was
+    // never destroyed) still unregisters, whatever order the statics go in.
+    static auto* list = new std::vector<BalanceSettingsBase*>;
+    return *list;
 }
 
 BalanceSettingsBase::~BalanceSettingsBase() {

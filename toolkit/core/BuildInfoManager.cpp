@@ -1,6 +1,7 @@
 #include "toolkit/core/BuildInfoManager.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/JsonInput.h"
 #include "toolkit/core/BuildModeSettings.h"
 #include "toolkit/core/SettingsScriptableUtils.h"
 
@@ -42,7 +43,12 @@ std::string BuildInfoManager::Apply(BuildInfo& info, const std::optional<std::st
     std::optional<nlohmann::json> dict;
     info.isCloud = manifest.has_value();
     if (info.isCloud) {
-        nlohmann::json parsed = nlohmann::json::parse(*manifest, nullptr, false);
+        nlohmann::json parsed;
+        try {
+            parsed = engine::JsonInput::Parse(*manifest);
+        } catch (const nlohmann::json::exception&) {
+            // An unreadable manifest reads as one without values.
+        }
         if (parsed.is_object()) dict = std::move(parsed);
         auto read = [&](const char* key) -> std::string {
             if (!dict) return {};

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/JsonInput.h"
 #include "toolkit/core/BalanceImportError.h"
 #include "toolkit/core/BalanceSettingsBase.h"
 #include "toolkit/core/BuildMode.h"
@@ -137,18 +138,19 @@ void ConfigExportImport::Import(std::string text) {
         if (b == std::string_view::npos || b + kNameEnd.size() > a)
             throw BalanceImportError("the balance block for " + name + " has no \"Name:\" line");
         const std::string_view blockName = Trim(rest.substr(0, b));
+        const std::string shownName = engine::JsonInput::ExcerptText(blockName);
         const std::string_view json = rest.substr(b + kNameEnd.size(), a - b - kNameEnd.size());
         rest.remove_prefix(a + kBlockEnd.size());
 
         Block block{engine::Ref<BalanceSettingsBase>(config), {}, true};
         try {
-            block.fields = nlohmann::ordered_json::parse(json);
+            block.fields = engine::JsonInput::ParseOrdered(json);
         } catch (const nlohmann::json::exception& e) {
-            throw BalanceImportError("the balance block " + std::string(blockName) + " is not JSON: " + e.what());
+            throw BalanceImportError("the balance block " + shownName + " is not JSON: " + engine::JsonInput::Problem(e));
         }
         if (blockName != name) {
             engine::Log::Error("Balance block \"{0}\" stands where {1} is expected; {1} keeps its values",
-                               std::string(blockName), name);
+                               shownName, name);
             block.apply = false;
         } else {
             config->CheckFields(block.fields);

@@ -5,7 +5,8 @@
 //
 // Import matches blocks to configs by position. A block whose name is not its config's class is
 // skipped with a logged error. The whole text is checked before anything is applied, so a text
-// that cannot be applied (BalanceImportError) changes no config.
+// that cannot be applied (BalanceImportError) changes no config; a block nested deeper than
+// JsonInput allows is such a text.
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 

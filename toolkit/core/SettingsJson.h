@@ -4,6 +4,7 @@
 // floats, std::string, enums described with BOOST_DESCRIBE_ENUM (by value name), std::vector of
 // these and nested described records. A key the record lacks is ignored; a field the text lacks
 // keeps its default. Any mismatch throws SettingsFormatError naming the field.
+#include "platform/engine/JsonInput.h"
 #include "toolkit/core/SettingsFormatError.h"
 
 #include <boost/describe/class.hpp>
@@ -49,13 +50,13 @@ void Read(const nlohmann::json& j, T& out, const std::string& path) {
                                              v <= static_cast<std::int64_t>(std::numeric_limits<T>::max()))
                                           : v >= 0;
         }
-        if (!inRange) throw SettingsFormatError(path + ": " + j.dump() + " is out of range");
+        if (!inRange) throw SettingsFormatError(path + ": " + engine::JsonInput::Excerpt(j) + " is out of range");
         out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) throw SettingsFormatError(path + ": expected a number, found " + KindName(j));
         const double v = j.get<double>();
         if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<T>::max())))
-            throw SettingsFormatError(path + ": " + j.dump() + " is out of range");
+            throw SettingsFormatError(path + ": " + engine::JsonInput::Excerpt(j) + " is out of range");
         out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_null()) out.clear();
@@ -65,7 +66,7 @@ void Read(const nlohmann::json& j, T& out, const std::string& path) {
         if (!j.is_string()) throw SettingsFormatError(path + ": expected a value name, found " + KindName(j));
         const auto& name = j.get_ref<const std::string&>();
         if (!enum_from_string(name.c_str(), out))
-            throw SettingsFormatError(path + ": \"" + name + "\" is not a value name");
+            throw SettingsFormatError(path + ": \"" + engine::JsonInput::ExcerptText(name) + "\" is not a value name");
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) throw SettingsFormatError(path + ": expected a list, found " + KindName(j));
         T items;

@@ -1,10 +1,12 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MigrationSettings.h"
 
 #include "platform/base/Log.h"
+#include "platform/engine/JsonInput.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/core/SettingsScriptableUtils.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace KestruneTools::ECSGame::DataMigration {
 
@@ -69,15 +71,18 @@ nlohmann::ordered_json MigrationSettings::ToJson() const {
 }
 
 MigrationSettings MigrationSettings::LoadFromFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         engine::Log::Error("MigrationSettings: cannot open {0}, using defaults", path.string());
         return {};
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     try {
-        return FromJson(nlohmann::json::parse(in));
+        return FromJson(engine::JsonInput::Parse(text.str()));
     } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error("MigrationSettings: broken {0} ({1}), using defaults", path.string(), e.what());
+        engine::Log::Error("MigrationSettings: broken {0} ({1}), using defaults", path.string(),
+                           engine::JsonInput::Problem(e));
         return {};
     }
 }
@@ -93,7 +98,7 @@ MigrationSettings MigrationSettings::LoadAsset() {
         return FromJson(*json);
     } catch (const nlohmann::json::exception& e) {
         engine::Log::Error("MigrationSettings: broken asset {0} ({1}), using defaults",
-                           SettingsScriptableUtils::SettingsPath(kAssetName).string(), e.what());
+                           SettingsScriptableUtils::SettingsPath(kAssetName).string(), engine::JsonInput::Problem(e));
         return {};
     }
 }

@@ -8,8 +8,10 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
@@ -39,7 +41,9 @@ void RegisterUiComponents(reflect::Registry& reg) {
     reg.Enum<Transition>("ui.Transition");
     reg.Enum<SlideDirection>("ui.SlideDirection");
     reg.Enum<MovementType>("ui.MovementType");
+    reg.Enum<ContentType>("ui.ContentType");
     reg.Struct<RectOffset>("ui.RectOffset");
+    reg.Struct<OptionData>("ui.OptionData");
     reg.Struct<ColorBlock>("ui.ColorBlock");
     reg.Struct<SpriteState>("ui.SpriteState");
     reg.Struct<AnimationTriggers>("ui.AnimationTriggers");
@@ -59,6 +63,8 @@ void RegisterUiComponents(reflect::Registry& reg) {
     engine::RegisterComponent<Slider>(reg, "ui.Slider").Base<Selectable>();
     engine::RegisterComponent<Scrollbar>(reg, "ui.Scrollbar").Base<Selectable>();
     engine::RegisterComponent<ScrollRect>(reg, "ui.ScrollRect");
+    engine::RegisterComponent<Dropdown>(reg, "ui.Dropdown").Base<Selectable>();
+    engine::RegisterComponent<InputField>(reg, "ui.InputField").Base<Selectable>();
     engine::RegisterComponent<LayoutElement>(reg, "ui.LayoutElement");
     reg.Class<LayoutGroup>("ui.LayoutGroup").Abstract();
     reg.Class<HorizontalOrVerticalLayoutGroup>("ui.HorizontalOrVerticalLayoutGroup").Base<LayoutGroup>().Abstract();

@@ -40,7 +40,10 @@ public:
         }
         runs.push_back(Run{texture, static_cast<int>(indices.size())});
     }
-    // Corners from (x0, y0) to (x1, y1), uv from uv0 (at x0, y1: the top-left) to uv1.
+    // Corners from (x0, y0) to (x1, y1), uv from uv0 (at x0, y1: the top-left) to uv1. The
+    // triangles go (0 1 2) (0 2 3) over bottom-left, top-left, top-right, bottom-right: the
+    // order in which SDL's software renderer recognises a rectangle and copies it whole
+    // (three times faster than rasterising the two triangles).
     void AddQuad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, const render::Color& c) {
         if (runs.empty()) runs.push_back(Run{nullptr, 0});
         const int base = static_cast<int>(vertices.size());

@@ -2,11 +2,11 @@
 // filled images, text from the glyph atlas, batching and the upload count of steady frames.
 #include "tests/ui/DrawFixture.h"
 #include "platform/render/GlyphAtlas.h"
-#include "platform/ui/CanvasDrawer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Mask.h"
+#include "platform/ui/Core/CanvasDrawer.h"
+#include "platform/ui/Core/CanvasGroup.h"
+#include "platform/ui/Core/Label.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Mask.h"
 
 using sewingtest::Rgb;
 using uitest::DrawTest;

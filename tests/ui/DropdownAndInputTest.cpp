@@ -3,13 +3,13 @@
 // shortcuts while they have focus.
 #include "tests/ui/UiFixture.h"
 #include "platform/engine/Shortcuts.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Widgets/Dropdown.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Widgets/InputField.h"
+#include "platform/ui/Widgets/Toggle.h"
+#include "platform/ui/Core/LayoutElement.h"
 #include "platform/ui/RegisterUiComponents.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/Core/VerticalLayoutGroup.h"
 
 using engine::InputScript;
 using uitest::UiTest;

@@ -2,11 +2,11 @@
 // press, blocking canvas groups and disabled event systems, clicks, drags with their pointer
 // ids, hover, and the "outside all UI" question.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/CanvasGroup.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Mask.h"
+#include "platform/ui/Widgets/Toggle.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Label layout: wrapping, line breaks, truncation, best fit, alignment and the rich-text
 // subset, read from the quads a label gives.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 
 using uitest::UiTest;
 

@@ -3,12 +3,12 @@
 #include "tests/ui/UiFixture.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Label.h"
 #include "platform/ui/RegisterUiComponents.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/Widgets/Toggle.h"
+#include "platform/ui/Core/VerticalLayoutGroup.h"
 
 using uitest::UiTest;
 

@@ -222,6 +222,26 @@ TEST_F(EventRouting, ButtonsClickOncePerPressAndRelease) {
     EXPECT_EQ(clicks, 303);
 }
 
+TEST_F(EventRouting, AHandlerMaySwitchRoutingOffWhileItRuns) {
+    auto& button = front->gameObject().AddComponent<ui::Button>();
+    int clicks = 0;
+    button.onClick.Add([&] {
+        ++clicks;
+        system->SetEnabled(false);  // as a press gate would
+    });
+    Steps(1);
+    auto s = std::make_shared<InputScript>();
+    s->Tap(0, centre, 0).Tap(0, onBackOnly, 1).Tap(3, centre, 0);
+    Play(s);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(system->GetPointerData(0), nullptr);
+    system->SetEnabled(true);
+    auto again = std::make_shared<InputScript>();
+    again->Tap(0, centre, 0);
+    Play(again);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventRouting, OutsideAllUiAnswersForPointsAndPointers) {
     EXPECT_TRUE(ui::EventSystem::IsPointOverUI(centre));
     EXPECT_FALSE(ui::EventSystem::IsPointOverUI({5, 5}));

@@ -24,6 +24,11 @@ public:
     }
 
     void Add(const UiMesh& mesh, const Canvas::Element& e) {
+        // A graphic whose place is not a number (a broken value somewhere above it) is left out.
+        for (int k = 0; k < 4; ++k)
+            if (!std::isfinite(e.quad[k].x) || !std::isfinite(e.quad[k].y) || std::fabs(e.quad[k].x) > 1e7f ||
+                std::fabs(e.quad[k].y) > 1e7f)
+                return;
         SDL_Rect clip{};
         if (e.clipped) {
             const float x0 = std::floor(e.clip.x), x1 = std::ceil(e.clip.xMax());

@@ -57,7 +57,9 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     std::erase(Systems(), this);
     // Pointers that were down are let go of without events; nothing stays pressed or hovered.
-    pointers_.clear();
+    // A handler may disable the system while it routes: the pointers go once routing is over.
+    if (processing_) clearPending_ = true;
+    else pointers_.clear();
 }
 
 void EventSystem::OnDestroy() { std::erase(Systems(), this); }
@@ -121,7 +123,16 @@ void EventSystem::Process() {
     const int frame = engine::Time::frameCount();
     if (processedFrame_ == frame) return;
     processedFrame_ = frame;
+    processing_ = true;
+    RouteAll();
+    processing_ = false;
+    if (clearPending_) {
+        clearPending_ = false;
+        pointers_.clear();
+    }
+}
 
+void EventSystem::RouteAll() {
     if (engine::SceneObject* sel = selected_.get()) {
         BaseEventData e;
         e.eventSystem = this;
@@ -140,6 +151,7 @@ void EventSystem::Process() {
             it->second.position = t.position;
         }
         ProcessPointer(it->second, t.position, pressed, released, false, {0, 0});
+        if (!isActiveAndEnabled()) return;  // a handler switched routing off
         if (released) pointers_.erase(t.fingerId);
     }
     // Fingers that vanished without an end (input reset) are dropped.

@@ -59,6 +59,7 @@ protected:
     void Update() override { Process(); }
 
 private:
+    void RouteAll();
     void ProcessPointer(PointerEventData& data, glm::vec2 position, bool pressed, bool released, bool isMouse,
                         glm::vec2 scroll);
     void ProcessPress(PointerEventData& data);
@@ -70,6 +71,8 @@ private:
     std::map<int, PointerEventData> pointers_;
     engine::Ref<engine::SceneObject> selected_;
     bool selecting_ = false;
+    bool processing_ = false;
+    bool clearPending_ = false;
     int processedFrame_ = -1;
 
     BOOST_DESCRIBE_CLASS(EventSystem, (engine::Component), (pixelDragThreshold), (), ())

@@ -58,6 +58,7 @@ public:
             texture_ = run.texture;
             clipped_ = e.clipped;
             clip_ = clip;
+            const bool snap = run.pixelSnap && e.world[0][1] == 0.0f && e.world[1][0] == 0.0f;
             // Vertices of this run only: the ones its triangles name.
             remap_.assign(mesh.vertices.size(), -1);
             for (int i = first; i < last; ++i) {
@@ -71,6 +72,7 @@ public:
                     c.a *= e.alpha;
                     SDL_Vertex out;
                     out.position = {p.x, static_cast<float>(height_) - p.y};
+                    if (snap) out.position = {std::round(out.position.x), std::round(out.position.y)};
                     out.color = c.ToSDL();
                     out.tex_coord = {v.uv.x, v.uv.y};
                     dst = static_cast<int>(vertices_.size());

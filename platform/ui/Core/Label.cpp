@@ -376,7 +376,7 @@ void Label::Populate(UiMesh& mesh, const Rect& rect) {
     const Layout& l = LayoutFor(rect);
     const render::Color base = drawColor();
     for (const Glyph& g : l.glyphs) {
-        mesh.SetTexture(g.atlas->texture());
+        mesh.SetTexture(g.atlas->texture(), true);
         render::Color c = g.tagColor ? render::Color(g.color.r * crossFadeColor.r, g.color.g * crossFadeColor.g,
                                                      g.color.b * crossFadeColor.b, g.color.a * base.a)
                                      : base;

@@ -24,6 +24,7 @@ public:
     struct Run {
         std::shared_ptr<render::Texture> texture;
         int firstIndex = 0;
+        bool pixelSnap = false;  // whole-pixel positions when drawn unrotated (text)
     };
 
     void Clear() {
@@ -31,14 +32,16 @@ public:
         indices.clear();
         runs.clear();
     }
-    // Later quads use this texture (null: colour only).
-    void SetTexture(const std::shared_ptr<render::Texture>& texture) {
-        if (!runs.empty() && runs.back().texture == texture) return;
+    // Later quads use this texture (null: colour only); with pixelSnap they are put on whole
+    // screen pixels when nothing turns them (glyphs rasterised at their screen size stay sharp).
+    void SetTexture(const std::shared_ptr<render::Texture>& texture, bool pixelSnap = false) {
+        if (!runs.empty() && runs.back().texture == texture && runs.back().pixelSnap == pixelSnap) return;
         if (!runs.empty() && runs.back().firstIndex == static_cast<int>(indices.size())) {
             runs.back().texture = texture;
+            runs.back().pixelSnap = pixelSnap;
             return;
         }
-        runs.push_back(Run{texture, static_cast<int>(indices.size())});
+        runs.push_back(Run{texture, static_cast<int>(indices.size()), pixelSnap});
     }
     // Corners from (x0, y0) to (x1, y1), uv from uv0 (at x0, y1: the top-left) to uv1. The
     // triangles go (0 1 2) (0 2 3) over bottom-left, top-left, top-right, bottom-right: the

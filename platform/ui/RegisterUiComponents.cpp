@@ -2,23 +2,25 @@
 
 #include "platform/engine/ComponentTypes.h"
 #include "platform/render/RegisterRenderComponents.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Scrollbar.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/Canvas.h"
+#include "platform/ui/Core/CanvasGroup.h"
+#include "platform/ui/Core/ContentSizeFitter.h"
+#include "platform/ui/Core/GridLayoutGroup.h"
+#include "platform/ui/Core/HorizontalLayoutGroup.h"
+#include "platform/ui/Widgets/Dropdown.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Widgets/InputField.h"
+#include "platform/ui/Core/Label.h"
+#include "platform/ui/Core/LayoutElement.h"
+#include "platform/ui/Core/Mask.h"
+#include "platform/ui/Widgets/ScrollRect.h"
+#include "platform/ui/Widgets/Scrollbar.h"
+#include "platform/ui/Widgets/Slider.h"
+#include "platform/ui/Widgets/Toggle.h"
+#include "platform/ui/Widgets/ToggleGroup.h"
+#include "platform/ui/Core/VerticalLayoutGroup.h"
 
 namespace ui {
 
@@ -39,7 +41,9 @@ void RegisterUiComponents(reflect::Registry& reg) {
     reg.Enum<Transition>("ui.Transition");
     reg.Enum<SlideDirection>("ui.SlideDirection");
     reg.Enum<MovementType>("ui.MovementType");
+    reg.Enum<ContentType>("ui.ContentType");
     reg.Struct<RectOffset>("ui.RectOffset");
+    reg.Struct<OptionData>("ui.OptionData");
     reg.Struct<ColorBlock>("ui.ColorBlock");
     reg.Struct<SpriteState>("ui.SpriteState");
     reg.Struct<AnimationTriggers>("ui.AnimationTriggers");
@@ -59,6 +63,8 @@ void RegisterUiComponents(reflect::Registry& reg) {
     engine::RegisterComponent<Slider>(reg, "ui.Slider").Base<Selectable>();
     engine::RegisterComponent<Scrollbar>(reg, "ui.Scrollbar").Base<Selectable>();
     engine::RegisterComponent<ScrollRect>(reg, "ui.ScrollRect");
+    engine::RegisterComponent<Dropdown>(reg, "ui.Dropdown").Base<Selectable>();
+    engine::RegisterComponent<InputField>(reg, "ui.InputField").Base<Selectable>();
     engine::RegisterComponent<LayoutElement>(reg, "ui.LayoutElement");
     reg.Class<LayoutGroup>("ui.LayoutGroup").Abstract();
     reg.Class<HorizontalOrVerticalLayoutGroup>("ui.HorizontalOrVerticalLayoutGroup").Base<LayoutGroup>().Abstract();

@@ -2,11 +2,11 @@
 // press, blocking canvas groups and disabled event systems, clicks, drags with their pointer
 // ids, hover, and the "outside all UI" question.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/CanvasGroup.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Mask.h"
+#include "platform/ui/Widgets/Toggle.h"
 
 #include <vector>
 
@@ -220,6 +220,26 @@ TEST_F(EventRouting, ButtonsClickOncePerPressAndRelease) {
     group.interactable = true;
     tap(2);
     EXPECT_EQ(clicks, 303);
+}
+
+TEST_F(EventRouting, AHandlerMaySwitchRoutingOffWhileItRuns) {
+    auto& button = front->gameObject().AddComponent<ui::Button>();
+    int clicks = 0;
+    button.onClick.Add([&] {
+        ++clicks;
+        system->SetEnabled(false);  // as a press gate would
+    });
+    Steps(1);
+    auto s = std::make_shared<InputScript>();
+    s->Tap(0, centre, 0).Tap(0, onBackOnly, 1).Tap(3, centre, 0);
+    Play(s);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(system->GetPointerData(0), nullptr);
+    system->SetEnabled(true);
+    auto again = std::make_shared<InputScript>();
+    again->Tap(0, centre, 0);
+    Play(again);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventRouting, OutsideAllUiAnswersForPointsAndPointers) {

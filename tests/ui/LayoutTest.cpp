@@ -1,14 +1,14 @@
 // Layout groups, grids and fitters as tables of child rectangles, each given as x and y from
 // the parent's top-left corner, width and height.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/Core/ContentSizeFitter.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/GridLayoutGroup.h"
+#include "platform/ui/Core/HorizontalLayoutGroup.h"
+#include "platform/ui/Core/Label.h"
+#include "platform/ui/Core/LayoutElement.h"
+#include "platform/ui/Core/LayoutRebuilder.h"
+#include "platform/ui/Core/VerticalLayoutGroup.h"
 
 #include <functional>
 #include <optional>

@@ -2,9 +2,9 @@
 // label's rectangle holds ink of its colour, the button's rectangle its tint, and a pressed
 // button shows its pressed tint.
 #include "tests/ui/DrawFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Label.h"
 
 #include <filesystem>
 

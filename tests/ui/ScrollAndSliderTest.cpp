@@ -1,11 +1,11 @@
 // Scroll views dragged, flicked, clamped and sprung back, buttons inside them, scrollbars,
 // and sliders, all through scripted pointer input.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Mask.h"
+#include "platform/ui/Widgets/ScrollRect.h"
+#include "platform/ui/Widgets/Slider.h"
 
 using engine::InputScript;
 using engine::TouchPhase;

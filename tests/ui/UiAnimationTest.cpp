@@ -2,9 +2,9 @@
 // named triggers through transitions, and curves over transforms, colours, alpha and rects.
 #include "tests/ui/UiFixture.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/CanvasGroup.h"
+#include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/RegisterUiComponents.h"
 
 using engine::InputScript;

@@ -6,9 +6,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/InputScript.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/Canvas.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <glm/vec2.hpp>
 

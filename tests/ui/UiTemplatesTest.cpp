@@ -3,12 +3,19 @@
 #include "tests/ui/UiFixture.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Label.h"
+#include "platform/engine/Template.h"
+
+#include <unistd.h>
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Label.h"
 #include "platform/ui/RegisterUiComponents.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/Widgets/Toggle.h"
+#include "platform/ui/Core/VerticalLayoutGroup.h"
+
+#include <stb_image_write.h>
+
+#include <filesystem>
 
 using uitest::UiTest;
 
@@ -95,6 +102,36 @@ TEST_F(UiTemplates, CopiesOfLiveTreesKeepTheirUiFields) {
     EXPECT_EQ(copy.rectTransform()->sizeDelta, glm::vec2(30, 40));
     EXPECT_EQ(copy.GetComponent<ui::Label>()->text, "x2");
     EXPECT_EQ(copy.GetComponent<ui::Label>()->horizontalOverflow, ui::HorizontalWrapMode::Overflow);
+}
+
+TEST_F(UiTemplates, ImagesNameTheirSpritesFromTheContentFolder) {
+    const auto root = std::filesystem::temp_directory_path() / ("ui_sprites_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sprites");
+    const unsigned char px[4 * 3 * 4] = {255, 0, 0, 255};
+    ASSERT_NE(stbi_write_png((root / "sprites" / "Dot.png").string().c_str(), 4, 3, 4, px, 16), 0);
+    engine::Resources::SetContentRoot(root);
+    auto tpl = engine::Template::Parse(R"({"name": "Icon", "components": [{"type": "ui.RectTransform"},
+        {"type": "ui.Image", "fields": {"sprite": {"texture": {"resource": "sprites/Dot"}}}}]})");
+    ASSERT_TRUE(tpl);
+    engine::SceneObject* icon = engine::Instantiate(*tpl);
+    ASSERT_TRUE(icon);
+    auto* img = icon->GetComponent<ui::Image>();
+    ASSERT_TRUE(img && img->sprite.texture);
+    EXPECT_EQ(img->sprite.texture->width(), 4);
+    EXPECT_EQ(img->sprite.texture->height(), 3);
+    img->SetNativeSize();
+    EXPECT_EQ(img->rectTransform()->sizeDelta, glm::vec2(4, 3));
+    // Its description names the file again, and a second use shares the loaded image.
+    const engine::Template described = engine::Template::Describe(*icon);
+    EXPECT_NE(described.description().dump().find("sprites/Dot"), std::string::npos);
+    engine::SceneObject* again = engine::Instantiate(*tpl);
+    EXPECT_EQ(again->GetComponent<ui::Image>()->sprite.texture, img->sprite.texture);
+    // A missing file leaves the image in plain colour (logged).
+    auto missing = engine::Template::Parse(R"({"components": [{"type": "ui.RectTransform"},
+        {"type": "ui.Image", "fields": {"sprite": {"texture": {"resource": "sprites/None"}}}}]})");
+    EXPECT_FALSE(engine::Instantiate(*missing)->GetComponent<ui::Image>()->sprite.texture);
+    engine::Resources::SetContentRoot({});
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

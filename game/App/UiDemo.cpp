@@ -5,8 +5,8 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/reflect/Registry.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Label.h"
 
 #include <fmt/format.h>
 

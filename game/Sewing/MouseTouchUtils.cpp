@@ -1,7 +1,7 @@
 #include "game/Sewing/MouseTouchUtils.h"
 
 #include "platform/engine/Input.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Events/EventSystem.h"
 
 namespace Brodix {
 

@@ -1,7 +1,6 @@
 #include "platform/render/RegisterRenderComponents.h"
 
 #include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Resources.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -9,8 +8,6 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <charconv>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>

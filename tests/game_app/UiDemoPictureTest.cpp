@@ -3,8 +3,8 @@
 // pressed tint and gives one click when let go.
 #include "game/App/UiDemo.h"
 #include "tests/ui/DrawFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/UI/TabView.h"
 
 #include <filesystem>

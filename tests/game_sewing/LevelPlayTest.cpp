@@ -24,11 +24,11 @@
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/Canvas.h"
+#include "platform/ui/Events/EventSystem.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/RegisterUiComponents.h"
 
 #include <gtest/gtest.h>

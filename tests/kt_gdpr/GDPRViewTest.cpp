@@ -3,7 +3,7 @@
 #include "tests/support/WindowsFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/GDPR/GDPRSettings.h"
 #include "toolkit/GDPR/GDPRView.h"
 #include "toolkit/GDPR/GDPRWindow.h"

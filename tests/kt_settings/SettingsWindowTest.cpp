@@ -2,7 +2,7 @@
 // copy however often it opens, closed by its cross; its looks come from the settings asset
 // and skip what is unset.
 #include "tests/support/WindowsFixture.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/Settings/OpenSettings.h"
 #include "toolkit/Settings/RegisterSettingsWindowComponents.h"
 #include "toolkit/Settings/SettingsCustomization.h"

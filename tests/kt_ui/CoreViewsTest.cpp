@@ -1,7 +1,7 @@
 // The core toolkit's pieces that show things in the canvas UI: the build string view, the
 // progress bar, and the safe sprite and text setters on live and destroyed widgets.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/UI/BuildInfoView.h"
 #include "toolkit/UI/ShowProgressbar.h"
 #include "toolkit/core/BuildInfoManager.h"

@@ -1,8 +1,8 @@
 // The toolkit button: a press through scripted pointer input vibrates once, and a sound
 // without audio is reported once instead of failing every press.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Events/EventSystem.h"
 #include "toolkit/Services/Vibration.h"
 #include "toolkit/UI/KRTButton.h"
 

@@ -2,7 +2,7 @@
 // deactivation clip's length.
 #include "tests/ui/UiFixture.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/UI/MultiplierButtonView.h"
 
 #include <climits>

@@ -1,8 +1,8 @@
 // The global press gate: frames of delay, the on/off switch, and presses held back on a real
 // button through scripted pointer input.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Events/EventSystem.h"
 #include "toolkit/UI/UI.h"
 
 #include <climits>

@@ -1,9 +1,9 @@
 // Tab views: which line each tab button goes into, tabs added at run time, tabs set in the
 // template, lists that do not match, and clearing.
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/HorizontalLayoutGroup.h"
+#include "platform/ui/Core/Label.h"
 #include "platform/engine/Template.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/UI/RegisterWidgetComponents.h"

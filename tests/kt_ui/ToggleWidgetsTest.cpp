@@ -2,8 +2,8 @@
 // radio buttons over a list of toggles.
 #include "tests/kt_core/CoreTestSupport.h"
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Widgets/Toggle.h"
 #include "toolkit/Services/Vibration.h"
 #include "toolkit/UI/HapticSettingsView.h"
 #include "toolkit/UI/RadioButtons.h"

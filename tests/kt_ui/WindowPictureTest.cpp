@@ -1,7 +1,7 @@
 // A frame with the shipped message window drawn headless: the panel, the message's ink and
 // the OK button's tint are on the screen while it is shown, and gone after OK.
 #include "tests/ui/DrawFixture.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/MessageWindow.h"
 #include "toolkit/UI/RegisterWindowComponents.h"
 #include "toolkit/UI/Windows.h"

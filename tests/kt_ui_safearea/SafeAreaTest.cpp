@@ -5,7 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/reflect/Registry.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Core/Canvas.h"
 #include "toolkit/UI/SafeArea/RegisterSafeAreaComponents.h"
 #include "toolkit/UI/SafeArea/NotchRect.h"
 #include "toolkit/UI/SafeArea/OrientationFromRect.h"

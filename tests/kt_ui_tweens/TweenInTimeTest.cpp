@@ -5,7 +5,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Time.h"
 #include "platform/reflect/Registry.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Core/Image.h"
 #include "toolkit/UI/Tweens/RegisterTweenComponents.h"
 #include "toolkit/UI/Tweens/TransformRotation.h"
 #include "toolkit/UI/Tweens/TweenColor.h"

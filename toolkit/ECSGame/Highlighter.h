@@ -3,8 +3,8 @@
 // frames the highlighted element, with a margin around it. Data only; the scene's one
 // highlighter is Highlighter::instance().
 #include "platform/engine/Ref.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/Label.h"
+#include "platform/ui/Core/RectTransform.h"
 #include "toolkit/core/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>

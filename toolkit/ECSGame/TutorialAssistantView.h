@@ -5,7 +5,7 @@
 // is TutorialAssistantView::instance().
 #include "platform/engine/Ref.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/TutorialButton.h"
 #include "toolkit/core/ComponentHasInstance.h"
 

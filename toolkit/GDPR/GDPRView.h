@@ -4,7 +4,7 @@
 // of addresses is used on every platform. An empty address is logged and nothing opens.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>
 

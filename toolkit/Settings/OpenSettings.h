@@ -3,7 +3,7 @@
 // the settings window.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "toolkit/UI/BuildInfoView.h"
 
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/core/BuildInfoManager.h"
 
 namespace KestruneTools {

@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentTypes.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/ButtonClicks.h"
 
 #include <exception>

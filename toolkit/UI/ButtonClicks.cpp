@@ -1,7 +1,7 @@
 #include "toolkit/UI/ButtonClicks.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 
 #include <exception>
 #include <string>

@@ -1,6 +1,6 @@
 #include "toolkit/UI/DisablableLayoutElement.h"
 
-#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Core/LayoutElement.h"
 #include "toolkit/core/SceneObjectUtils.h"
 
 namespace KestruneTools::UI {

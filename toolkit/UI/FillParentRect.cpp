@@ -1,7 +1,7 @@
 #include "toolkit/UI/FillParentRect.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <glm/gtc/quaternion.hpp>
 

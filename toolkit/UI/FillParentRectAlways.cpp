@@ -1,7 +1,7 @@
 #include "toolkit/UI/FillParentRectAlways.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 #include "toolkit/UI/FillParentRect.h"
 
 namespace KestruneTools::UI {

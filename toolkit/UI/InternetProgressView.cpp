@@ -1,7 +1,7 @@
 #include "toolkit/UI/InternetProgressView.h"
 
 #include "platform/engine/Time.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Core/Image.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,7 +1,7 @@
 #include "toolkit/UI/KRTButton.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/Services/Vibration.h"
 
 #include <utility>

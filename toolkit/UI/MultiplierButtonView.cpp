@@ -3,8 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 namespace KestruneTools::UI {

@@ -6,7 +6,7 @@
 //   auto* w = NativeWindow::Show("RestorePurchasesNativeWindow");  // templates/NativeWindows/...
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>
 

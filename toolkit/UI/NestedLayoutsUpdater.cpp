@@ -1,7 +1,7 @@
 #include "toolkit/UI/NestedLayoutsUpdater.h"
 
-#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Core/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Core/LayoutRebuilder.h"
 
 namespace KestruneTools::UI {
 

@@ -1,7 +1,7 @@
 #include "toolkit/UI/OpenWindowButton.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/ButtonClicks.h"
 #include "toolkit/UI/Windows.h"
 

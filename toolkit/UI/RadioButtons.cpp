@@ -1,7 +1,7 @@
 #include "toolkit/UI/RadioButtons.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/Toggle.h"
+#include "platform/ui/Widgets/Toggle.h"
 
 namespace KestruneTools::UI {
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/UI/ButtonCall.h"
 #include "toolkit/UI/MessageWindow.h"
 #include "toolkit/UI/MessageWindowCustomization.h"

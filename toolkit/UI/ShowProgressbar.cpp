@@ -1,8 +1,8 @@
 #include "toolkit/UI/ShowProgressbar.h"
 
 #include "platform/base/Log.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Core/Label.h"
 
 namespace KestruneTools::Utils {
 

@@ -4,7 +4,7 @@
 // it with no purchase.
 //   DialogTask paid = SpendMoneyNativeWindow::Show("$0.99");
 //   co_await paid.Wait();  if (paid.result()) Grant();
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/UI/DialogTask.h"
 #include "toolkit/UI/NativeWindow.h"
 

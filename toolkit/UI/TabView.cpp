@@ -2,9 +2,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Instantiate.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Widgets/Button.h"
+#include "platform/ui/Core/HorizontalLayoutGroup.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/core/SceneObjectUtils.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,6 +1,6 @@
 #include "toolkit/UI/ToggleView.h"
 
-#include "platform/ui/Button.h"
+#include "platform/ui/Widgets/Button.h"
 
 namespace KestruneTools::UI {
 

@@ -1,7 +1,7 @@
 #include "toolkit/UI/UI.h"
 
 #include "platform/engine/Object.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Events/EventSystem.h"
 
 #include <algorithm>
 #include <climits>

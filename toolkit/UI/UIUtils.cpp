@@ -1,8 +1,8 @@
 #include "toolkit/UI/UIUtils.h"
 
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Core/Canvas.h"
+#include "platform/ui/Core/Graphic.h"
 
 namespace KestruneTools::UI {
 

@@ -5,8 +5,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Core/Label.h"
 
 #include <string>
 

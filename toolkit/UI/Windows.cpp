@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Instantiate.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 #include "toolkit/UI/FillParentRect.h"
 #include "toolkit/core/TypeNameUtils.h"
 

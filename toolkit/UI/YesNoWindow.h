@@ -8,7 +8,7 @@
 // answer (a close button, another window that closes it) answers false, never a yes given to
 // an earlier question.
 #include "platform/engine/Ref.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 #include "toolkit/UI/DialogTask.h"
 #include "toolkit/UI/Window.h"
 

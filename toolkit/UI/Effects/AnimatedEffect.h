@@ -13,7 +13,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Core/Image.h"
 
 #include <glm/vec3.hpp>
 

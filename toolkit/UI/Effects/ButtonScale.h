@@ -2,7 +2,7 @@
 // A press effect for buttons: while a pointer is down on the object it grows towards `scale`,
 // on release it returns to 1, moving at `speed` scale units per second of game time.
 #include "platform/engine/Component.h"
-#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/Events/EventInterfaces.h"
 
 #include <boost/describe/class.hpp>
 

@@ -12,7 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Core/Label.h"
 
 #include <glm/vec3.hpp>
 

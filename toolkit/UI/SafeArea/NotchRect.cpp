@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Core/Canvas.h"
 #include "toolkit/UI/SafeArea/ScreenSettings.h"
 
 #include <glm/gtc/quaternion.hpp>

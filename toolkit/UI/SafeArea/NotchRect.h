@@ -9,7 +9,7 @@
 // a strip of height 0.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <boost/describe/class.hpp>
 

@@ -6,7 +6,7 @@
 // rectangle as it is.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <boost/describe/class.hpp>
 

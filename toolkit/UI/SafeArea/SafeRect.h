@@ -11,7 +11,7 @@
 // gives no inset.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 #include "toolkit/core/ScreenOrientation.h"
 
 #include <boost/describe/class.hpp>

@@ -1,6 +1,6 @@
 #include "toolkit/UI/SafeArea/ScaleDownToFitInParent.h"
 
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <glm/vec2.hpp>
 

@@ -4,7 +4,7 @@
 // The targets are weak references: a target that is gone is skipped.
 #include "platform/engine/Ref.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Core/Image.h"
 #include "toolkit/UI/Sprites/SpriteAndShadow.h"
 
 #include <boost/describe/class.hpp>

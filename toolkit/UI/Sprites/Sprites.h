@@ -21,7 +21,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Core/Image.h"
 #include "toolkit/ECSGame/AnimationStoryboard.h"
 #include "toolkit/ECSGame/DurableProcess.h"
 #include "toolkit/UI/Sprites/ImgAndShadow.h"

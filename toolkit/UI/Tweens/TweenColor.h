@@ -3,7 +3,7 @@
 // `tgtColor` by the progress (clamped to 0..1); stopping puts the start colour back.
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Core/Graphic.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
 namespace KestruneTools::UI {

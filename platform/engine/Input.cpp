@@ -13,12 +13,13 @@ namespace engine {
 namespace {
 
 struct RawEvent {
-    enum class Kind { Pointer, MouseButton, Key } kind;
+    enum class Kind { Pointer, MouseButton, Key, Scroll, Text } kind;
     int id = 0;  // pointer id, mouse button
     TouchPhase phase = TouchPhase::Moved;
     glm::vec2 position{0.0f};
     SDL_Keycode key = 0;
     bool down = false;
+    std::string text;
 };
 
 struct MouseButton {
@@ -32,6 +33,8 @@ struct State {
     MouseButton buttons[3];
     std::set<SDL_Keycode> held, down, up;
     bool textFocus = false;
+    glm::vec2 scroll{0.0f};
+    std::string typed;
     std::shared_ptr<InputScript> script;
     int scriptFrame = 0;
     std::map<SDL_FingerID, int> fingerIds;  // SDL finger -> our touch id
@@ -80,11 +83,17 @@ bool Apply(const RawEvent& e, std::set<long long>& changed) {
             (e.down ? b.down : b.up) = true;
             return true;
         }
+        case RawEvent::Kind::Scroll:
+            s.scroll += e.position;
+            return true;
+        case RawEvent::Kind::Text:
+            s.typed += e.text;
+            return true;
         case RawEvent::Kind::Pointer: break;
     }
     if (e.id == -1) {  // the mouse: button 0 and position
         if (e.phase == TouchPhase::Began || e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
-            RawEvent b{RawEvent::Kind::MouseButton, 0, e.phase, e.position, 0, e.phase == TouchPhase::Began};
+            RawEvent b{RawEvent::Kind::MouseButton, 0, e.phase, e.position, 0, e.phase == TouchPhase::Began, {}};
             if (!Apply(b, changed)) return false;
         }
         s.mouse = e.position;
@@ -153,6 +162,9 @@ bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < 3 &&
 bool Input::GetMouseButton(int button) { return button >= 0 && button < 3 && S().buttons[button].held; }
 bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < 3 && S().buttons[button].up; }
 
+glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
+const std::string& Input::inputString() { return S().typed; }
+
 bool Input::GetKey(SDL_Keycode key) { return S().held.count(key) > 0; }
 bool Input::GetKeyDown(SDL_Keycode key) { return S().down.count(key) > 0; }
 bool Input::GetKeyUp(SDL_Keycode key) { return S().up.count(key) > 0; }
@@ -166,15 +178,24 @@ void Input::InjectPointer(int id, TouchPhase phase, glm::vec2 position) {
         Log::Error("pointer id {0} is not a finger (0 and up) or the mouse (-1)", id);
         return;
     }
-    S().queue.push_back(RawEvent{RawEvent::Kind::Pointer, id, phase, position, 0, false});
+    S().queue.push_back(RawEvent{RawEvent::Kind::Pointer, id, phase, position, 0, false, {}});
 }
 
 void Input::InjectMouseButton(int button, bool down) {
-    S().queue.push_back(RawEvent{RawEvent::Kind::MouseButton, button, TouchPhase::Moved, {}, 0, down});
+    S().queue.push_back(RawEvent{RawEvent::Kind::MouseButton, button, TouchPhase::Moved, {}, 0, down, {}});
 }
 
 void Input::InjectKey(SDL_Keycode key, bool down) {
-    S().queue.push_back(RawEvent{RawEvent::Kind::Key, 0, TouchPhase::Moved, {}, key, down});
+    S().queue.push_back(RawEvent{RawEvent::Kind::Key, 0, TouchPhase::Moved, {}, key, down, {}});
+}
+
+void Input::InjectScroll(glm::vec2 delta) {
+    S().queue.push_back(RawEvent{RawEvent::Kind::Scroll, 0, TouchPhase::Moved, delta, 0, false, {}});
+}
+
+void Input::InjectText(std::string utf8) {
+    if (utf8.empty()) return;
+    S().queue.push_back(RawEvent{RawEvent::Kind::Text, 0, TouchPhase::Moved, {}, 0, false, std::move(utf8)});
 }
 
 void Input::RunScript(std::shared_ptr<InputScript> script) {
@@ -228,6 +249,15 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
                           pos);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            InjectScroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+            break;
+        }
+        case SDL_TEXTINPUT:
+            InjectText(e.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
@@ -257,6 +287,8 @@ void Input::BeginFrame() {
     for (auto& b : s.buttons) b.down = b.up = false;
     s.down.clear();
     s.up.clear();
+    s.scroll = {0.0f, 0.0f};
+    s.typed.clear();
 
     if (s.script) {
         auto script = s.script;  // a step may replace the script

@@ -17,6 +17,7 @@
 #include <SDL2/SDL_keycode.h>
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -36,6 +37,11 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
 
+    // Mouse wheel movement this frame (x right, y away from the user); zero without one.
+    static glm::vec2 mouseScrollDelta();
+    // Text typed this frame (UTF-8, from SDL text input or InjectText); empty without any.
+    static const std::string& inputString();
+
     static bool GetKey(SDL_Keycode key);
     static bool GetKeyDown(SDL_Keycode key);
     static bool GetKeyUp(SDL_Keycode key);
@@ -49,6 +55,8 @@ public:
     static void InjectPointer(int id, TouchPhase phase, glm::vec2 position);
     static void InjectMouseButton(int button, bool down);
     static void InjectKey(SDL_Keycode key, bool down);
+    static void InjectScroll(glm::vec2 delta);
+    static void InjectText(std::string utf8);
 
     // Replaces the running script; its frame 0 is the next input phase.
     static void RunScript(std::shared_ptr<InputScript> script);

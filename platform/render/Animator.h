@@ -4,7 +4,14 @@
 // normalised time is that time over the clip's length (it keeps growing past 1; a clip of no
 // length reads 1 at once). A cross-fade starts the new state at once and keeps the old one
 // running until the fade is over. When first enabled it plays the first clip, if nothing was
-// played before. It moves no geometry: callers read its states.
+// played before.
+//
+// Each step (Update, or Advance) first takes the triggers set since the last step: a trigger
+// switches to the state its transition names, or, without a transition, to the state of the
+// trigger's own name; a trigger that leads nowhere is dropped (logged). Then the current
+// clip's curves are written into the fields they bind (see AnimationClip), so UI widgets,
+// transforms and any reflected float follow the clip; a binding whose object, component or
+// field is missing is skipped (logged once).
 #include "platform/engine/Component.h"
 #include "platform/render/AnimationClip.h"
 
@@ -20,7 +27,13 @@ class Animator : public engine::Component {
 public:
     // The clips of its controller, in order.
     std::vector<AnimationClip> clips;
+    std::vector<AnimatorTransition> transitions;
     float speed = 1.0f;
+
+    // Taken at the next step (Advance(0) takes it at once).
+    void SetTrigger(std::string_view trigger);
+    void ResetTrigger(std::string_view trigger);
+    bool IsTriggerSet(std::string_view trigger) const;
 
     // The clip of that name; null when none.
     const AnimationClip* FindClip(std::string_view name) const;
@@ -55,12 +68,17 @@ private:
     int IndexOf(std::string_view name) const;
     float Normalized(const State& s) const;
 
+    void TakeTriggers();
+    void ApplyCurves();
+
+    std::vector<std::string> triggers_;
+    std::vector<std::string> reported_;
     State current_;
     State previous_;
     float fadeDuration_ = 0.0f;
     float fadeElapsed_ = 0.0f;
 
-    BOOST_DESCRIBE_CLASS(Animator, (engine::Component), (clips, speed), (), ())
+    BOOST_DESCRIBE_CLASS(Animator, (engine::Component), (clips, transitions, speed), (), ())
 };
 
 }  // namespace render

@@ -90,3 +90,52 @@ std::shared_ptr<Texture> Font::Render(const std::string& utf8) {
 }
 
 }  // namespace render
+
+namespace render {
+
+std::shared_ptr<Font> Font::LoadStyled(const std::string& path, int pixelSize, bool bold, bool italic) {
+    if (!bold && !italic) return Load(path, pixelSize);
+    std::string stem = path;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".ttf") == 0) stem.resize(stem.size() - 4);
+    const char* const boldNames[] = {"-Bold"};
+    const char* const italicNames[] = {"-Oblique", "-Italic"};
+    const char* const bothNames[] = {"-BoldOblique", "-BoldItalic"};
+    auto tryFaces = [&](auto& names) -> std::shared_ptr<Font> {
+        for (const char* n : names) {
+            std::string candidate = stem + n + ".ttf";
+            std::error_code ec;
+            if (std::filesystem::exists(candidate, ec)) return Load(candidate, pixelSize);
+        }
+        return nullptr;
+    };
+    std::shared_ptr<Font> face = bold && italic ? tryFaces(bothNames) : bold ? tryFaces(boldNames) : tryFaces(italicNames);
+    if (face) return face;
+    face = Load(path, pixelSize);
+    if (face) TTF_SetFontStyle(face->font_, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+    return face;
+}
+
+int Font::ascent() const { return TTF_FontAscent(font_); }
+int Font::descent() const { return TTF_FontDescent(font_); }
+int Font::lineSkip() const { return TTF_FontLineSkip(font_); }
+
+bool Font::Metrics(char32_t codePoint, GlyphMetrics& out) const {
+    if (!TTF_GlyphIsProvided32(font_, static_cast<Uint32>(codePoint))) return false;
+    return TTF_GlyphMetrics32(font_, static_cast<Uint32>(codePoint), &out.minX, &out.maxX, &out.minY, &out.maxY,
+                              &out.advance) == 0;
+}
+
+int Font::Kerning(char32_t previous, char32_t next) const {
+    return TTF_GetFontKerningSizeGlyphs32(font_, static_cast<Uint32>(previous), static_cast<Uint32>(next));
+}
+
+SDL_Surface* Font::RenderGlyph(char32_t codePoint, int& penOffset) const {
+    penOffset = 0;
+    GlyphMetrics m;
+    if (Metrics(codePoint, m) && m.minX < 0) penOffset = -m.minX;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
+    if (!s) engine::Log::Error("glyph {0} could not be rendered: {1}", static_cast<std::uint32_t>(codePoint), TTF_GetError());
+    return s;
+}
+
+}  // namespace render

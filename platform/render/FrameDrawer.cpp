@@ -44,16 +44,39 @@ void FrameDrawer::DropDeadTextures() {
 SDL_Texture* FrameDrawer::Upload(const std::shared_ptr<Texture>& texture) {
     if (!texture) return nullptr;
     auto it = uploads_.find(texture->id());
-    if (it != uploads_.end()) return it->second.texture;
+    if (it != uploads_.end()) {
+        if (it->second.revision == texture->revision()) return it->second.texture;
+        // Changed pixels (or size): hand the new image over in place of the old one.
+        SDL_DestroyTexture(it->second.texture);
+        uploads_.erase(it);
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, texture->surface());
+    ++textureUploads_;
     if (!t) {
         engine::Log::Error("texture upload failed: {0}", SDL_GetError());
     } else {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
     // A failed upload is remembered too (as null), so the error is logged once.
-    uploads_[texture->id()] = Uploaded{texture, t};
+    uploads_[texture->id()] = Uploaded{texture, t, texture->revision()};
     return t;
+}
+
+void FrameDrawer::DrawScreenGeometry(const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices,
+                                     int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
+                                     bool opaque) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    SDL_Texture* tex = Upload(texture);
+    SDL_RenderSetClipRect(renderer_, clip);
+    SDL_SetRenderDrawBlendMode(renderer_, opaque && !tex ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ++geometryCalls_;
+    if (SDL_RenderGeometry(renderer_, tex, vertices, vertexCount, indices, indexCount) != 0) {
+        engine::Log::Error("drawing failed: {0}", SDL_GetError());
+    } else {
+        trianglesDrawn_ += indexCount / 3;
+    }
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void FrameDrawer::ClearViewport(const CameraView& camera, const Color& color) {
@@ -209,6 +232,7 @@ void FrameDrawer::Draw(const DrawList& list, const CameraView& camera) {
     for (std::size_t bi : order) {
         const Batch& b = batches_[bi];
         SDL_Texture* tex = Upload(b.texture);
+        ++geometryCalls_;
         if (SDL_RenderGeometry(renderer_, tex, vertices_.data() + b.firstVertex, b.vertexCount,
                                indices_.data() + b.firstIndex, b.indexCount) != 0) {
             engine::Log::Error("drawing failed: {0}", SDL_GetError());

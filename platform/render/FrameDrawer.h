@@ -29,7 +29,19 @@ public:
     // layer (-1).
     void Draw(const DrawList& list, const CameraView& camera);
 
+    // Triangles already in target pixels (origin top-left, as SDL counts rows), drawn at once
+    // in one SDL_RenderGeometry call with the texture (null: vertex colours only), clipped to
+    // `clip` (target pixels, top-left origin) when given. The canvas UI draws through this.
+    // `opaque` (untextured geometry whose vertices all have alpha 255) is written without
+    // blending, which is the same picture drawn faster.
+    void DrawScreenGeometry(const std::shared_ptr<Texture>& texture, const SDL_Vertex* vertices, int vertexCount,
+                            const int* indices, int indexCount, const SDL_Rect* clip = nullptr, bool opaque = false);
+
     int trianglesDrawn() const { return trianglesDrawn_; }
+    // Since the drawer was made: textures handed to the renderer (first use, or again after
+    // a change of their pixels), and SDL_RenderGeometry calls. A steady frame adds no upload.
+    std::int64_t textureUploads() const { return textureUploads_; }
+    std::int64_t geometryCalls() const { return geometryCalls_; }
 
 private:
     struct Batch {
@@ -44,6 +56,7 @@ private:
     struct Uploaded {
         std::weak_ptr<Texture> owner;
         SDL_Texture* texture = nullptr;
+        std::uint32_t revision = 0;
     };
 
     void AddMesh(const DrawItem& item, const CameraView& camera, const glm::mat4& view, const glm::mat4& proj);
@@ -58,6 +71,8 @@ private:
     SDL_Renderer* renderer_;
     int outputHeight_ = 0;
     int trianglesDrawn_ = 0;
+    std::int64_t textureUploads_ = 0;
+    std::int64_t geometryCalls_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

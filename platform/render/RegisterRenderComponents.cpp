@@ -1,6 +1,7 @@
 #include "platform/render/RegisterRenderComponents.h"
 
 #include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Resources.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -8,6 +9,8 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <charconv>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,11 +67,56 @@ void AddLiveAssetField(const char* prefix) {
     engine::ComponentTypes::AddResourceField(reflect::TypeOf<std::shared_ptr<A>>(), ops);
 }
 
+// Images from the content folder by resource name ("sprites/Cross" is content/sprites/Cross.png),
+// loaded once and kept; a texture loaded so is written back under that name.
+struct ContentTextures {
+    static std::map<std::string, std::shared_ptr<Texture>>& Loaded() {
+        static std::map<std::string, std::shared_ptr<Texture>> table;
+        return table;
+    }
+    static bool Load(std::shared_ptr<Texture>& slot, const std::string& name) {
+        auto& table = Loaded();
+        auto it = table.find(name);
+        if (it == table.end()) {
+            const auto path = engine::Resources::PathOf(name, ".png");
+            std::error_code ec;
+            if (!path || !std::filesystem::exists(*path, ec)) return false;
+            std::shared_ptr<Texture> t = Texture::Load(path->string());
+            if (!t) return false;
+            it = table.emplace(name, std::move(t)).first;
+        }
+        slot = it->second;
+        return true;
+    }
+    static std::string Name(const std::shared_ptr<Texture>& t) {
+        for (const auto& [name, loaded] : Loaded())
+            if (loaded == t) return name;
+        return {};
+    }
+};
+
+void AddTextureField() {
+    static const std::string prefix = "live-texture:";
+    engine::ResourceFieldType ops;
+    ops.load = [](void* slot, const std::string& name) {
+        auto& texture = *static_cast<std::shared_ptr<Texture>*>(slot);
+        if (name.rfind(prefix, 0) == 0) return LiveAssets<Texture>::Load(texture, name, prefix);
+        if (name.empty()) return LiveAssets<Texture>::Load(texture, name, prefix);
+        return ContentTextures::Load(texture, name);
+    };
+    ops.name = [](const void* slot) {
+        const auto& texture = *static_cast<const std::shared_ptr<Texture>*>(slot);
+        std::string fromContent = ContentTextures::Name(texture);
+        return fromContent.empty() ? LiveAssets<Texture>::Name(texture, prefix) : fromContent;
+    };
+    engine::ComponentTypes::AddResourceField(reflect::TypeOf<std::shared_ptr<Texture>>(), ops);
+}
+
 }  // namespace
 
 void RegisterRenderComponents(reflect::Registry& reg) {
     AddLiveAssetField<Mesh>("live-mesh:");
-    AddLiveAssetField<Texture>("live-texture:");
+    AddTextureField();
 
     reg.Struct<Color>("render.Color");
     reg.Struct<Keyframe>("render.Keyframe");
@@ -77,7 +125,9 @@ void RegisterRenderComponents(reflect::Registry& reg) {
     reg.Struct<Gradient>("render.Gradient");
     reg.Struct<Sprite>("render.Sprite");
     reg.Struct<NormalizedRect>("render.NormalizedRect");
+    reg.Struct<AnimationBinding>("render.AnimationBinding");
     reg.Struct<AnimationClip>("render.AnimationClip");
+    reg.Struct<AnimatorTransition>("render.AnimatorTransition");
     reg.Enum<CameraClearFlags>("render.CameraClearFlags");
     reg.Enum<LineTextureMode>("render.LineTextureMode");
 

@@ -27,6 +27,11 @@ RenderSystem::~RenderSystem() {
     engine::Application::SetScreenProvider([last] { return last; });
 }
 
+engine::Event<FrameDrawer&>& RenderSystem::overlays() {
+    static engine::Event<FrameDrawer&> painters;
+    return painters;
+}
+
 void RenderSystem::RenderFrame() {
     list_.Clear();
     for (Renderer* r : Renderer::allRenderers()) {
@@ -42,6 +47,7 @@ void RenderSystem::RenderFrame() {
         if (cam->clearFlags == CameraClearFlags::SolidColor) target_.drawer().ClearViewport(view, cam->backgroundColor);
         target_.drawer().Draw(list_, view);
     }
+    overlays().Invoke(target_.drawer());
     target_.Present();
     DebugLines::Expire(engine::Time::unscaledTimeAsDouble());
     ++framesRendered_;

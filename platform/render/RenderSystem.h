@@ -3,7 +3,8 @@
 // itself to one draw list (its items on its object's layer), then each enabled camera
 // (ascending depth) clears its viewport and paints the items of the layers in its culling
 // mask, with the debug lines (on no layer: every camera) on top; then the frame is presented and the debug
-// lines whose time is up are dropped. While it lives, the engine's screen size is
+// lines whose time is up are dropped. Overlay painters (the canvas UI) run after every camera
+// and before the frame is presented, in the order they were added. While it lives, the engine's screen size is
 // the target's size.
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
@@ -22,6 +23,10 @@ public:
     void RenderFrame();
 
     int framesRendered() const { return framesRendered_; }
+
+    // Painters that draw over the world cameras, for every render system; added once by the
+    // module that owns them (the UI layer adds its canvases on first use).
+    static engine::Event<FrameDrawer&>& overlays();
 
 private:
     engine::Engine& engine_;

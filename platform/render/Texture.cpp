@@ -79,6 +79,41 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::v
     return std::shared_ptr<Texture>(new Texture(s));
 }
 
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        engine::Log::Error("texture size {0}x{1} is not valid", width, height);
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        engine::Log::Error("texture surface could not be created: {0}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(s, nullptr, 0);
+    return std::shared_ptr<Texture>(new Texture(s));
+}
+
+bool Texture::Resize(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        engine::Log::Error("texture size {0}x{1} is not valid", width, height);
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        engine::Log::Error("texture surface could not be created: {0}", SDL_GetError());
+        return false;
+    }
+    SDL_FillRect(s, nullptr, 0);
+    SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface_, nullptr, s, nullptr);
+    SDL_FreeSurface(surface_);
+    surface_ = s;
+    width_ = width;
+    height_ = height;
+    ++revision_;
+    return true;
+}
+
 std::shared_ptr<Texture> Texture::Solid(int width, int height, const Color& color) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         engine::Log::Error("texture size {0}x{1} is not valid", width, height);

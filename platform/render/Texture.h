@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<Texture> Solid(int width, int height, const Color& color);
     // Takes ownership of an SDL surface of any format (converted to RGBA); null on failure.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // Fully transparent; for images drawn into after creation (the glyph atlas).
+    static std::shared_ptr<Texture> Blank(int width, int height);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -33,12 +35,21 @@ public:
     std::uint64_t id() const { return id_; }
     SDL_Surface* surface() const { return surface_; }
 
+    // Pixels changed in place: the next frame that draws it uploads it again. The revision
+    // counts these changes (0 for a texture never changed).
+    void MarkModified() { ++revision_; }
+    std::uint32_t revision() const { return revision_; }
+    // Grows or shrinks the image, keeping the pixels that still fit at the top-left and
+    // clearing the rest; counts as a change. False (logged, image unchanged) for a bad size.
+    bool Resize(int width, int height);
+
 private:
     explicit Texture(SDL_Surface* rgbaSurface);
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     std::uint64_t id_ = 0;
+    std::uint32_t revision_ = 0;
 };
 
 }  // namespace render

@@ -14,6 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/services/PublisherSdk.h"
+#include "platform/services/SimulatedAdOverlay.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "toolkit/ECSGame/DataVersion.h"
 #include "toolkit/core/BuildInfo.h"
@@ -150,8 +151,12 @@ int main(int argc, char** argv) {
         // The publisher SDK of the desktop: the settings asset with the --sdk-* overrides.
         services::SimulatedSdkSettings sdkSettings = services::SimulatedSdkSettings::Load();
         options.ApplySdkOverrides(sdkSettings);
+        // In a window a person sees the ads and the banner on an overlay; headless runs complete
+        // them unseen.
+        services::SimulatedAdOverlay adOverlay(sdkSettings.adSeconds);
         services::SimulatedPublisherSdk sdk(sdkSettings);
         sdk.AttachTo(engine);
+        if (!targetOptions.headless) sdk.SetAdPresenter(&adOverlay);
         // An ad on screen pauses the game clock and puts back whatever pause was there.
         sdk.SetPauseHandler([wasPaused = false](bool paused) mutable {
             if (paused) {

@@ -1,14 +1,21 @@
 // Hint-pack purchases through the wrapper (product ids both ways, answers through the
 // delegate, unknown products and answers with no purchase in progress, the save right after
-// the credit), restore results, and the no-ads offer across level indices.
+// the credit), restore results, the no-ads offer across level indices, and the restore and
+// privacy buttons.
 #include "tests/game_app/SdkWrapperFixture.h"
 
+#include "game/App/BrodixGDPRView.h"
 #include "game/App/BrodixNoAdsView.h"
+#include "game/App/BrodixRestorePurchaseView.h"
 #include "game/App/BrodixRoot.h"
 #include "game/App/TipsCount.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Application.h"
 #include "toolkit/ECSGame/LocationsData.h"
+#include "platform/ui/Core/Canvas.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Core/RectTransform.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/ECSGame/SaveFront.h"
 
 #include <unistd.h>
@@ -249,6 +256,48 @@ TEST_F(NoAdsViewTest, PremiumAtStartHidesTheOfferAtOnce) {
     CreateView();
     Steps(1);
     EXPECT_FALSE(offer->activeSelf());
+}
+
+}  // namespace
+
+// --- Restore and privacy buttons ---
+
+namespace {
+
+ui::Button& MakeButton(const char* name) {
+    auto& canvas = engine::SceneObject::Create(std::string(name) + "Canvas").AddComponent<ui::Canvas>();
+    auto& r = engine::SceneObject::Create(name, &canvas.transform()).AddComponent<ui::RectTransform>();
+    r.sizeDelta = {300, 120};
+    r.gameObject().AddComponent<ui::Image>();
+    return r.gameObject().AddComponent<ui::Button>();
+}
+
+TEST_F(SdkWrapperTest, PrivacyButtonOpensTheConsentScreen) {
+    ui::Button& button = MakeButton("Privacy");
+    auto& holder = engine::SceneObject::Create("GDPR");
+    holder.SetActive(false);
+    holder.AddComponent<Brodix::BrodixGDPRView>().privacyPolicy = &button;
+    holder.SetActive(true);
+    Steps(1);
+    EXPECT_EQ(sdk->consentScreensOpened(), 0);
+    button.Press();
+    EXPECT_EQ(sdk->consentScreensOpened(), 1);
+    EXPECT_EQ(Calls("ShowConsentSettings"), 1);
+}
+
+TEST_F(SdkWrapperTest, RestoreButtonHidesItselfAndRestoresWhenPressed) {
+    ReadyWrapper();
+    ui::Button& button = MakeButton("Restore");
+    auto& view = button.gameObject().AddComponent<Brodix::BrodixRestorePurchaseView>();
+    view.button = &button;
+    EXPECT_FALSE(button.gameObject().activeSelf()) << "hidden unless something shows it";
+    button.gameObject().SetActive(true);
+    button.onClick.Add(engine::Ref<Brodix::BrodixRestorePurchaseView>(&view), [&view] { view.OnClick(); });
+    Steps(1);
+    engine::LogCapture log;
+    button.Press();
+    EXPECT_EQ(Calls("RestorePurchases"), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "IAP restore button success: Success"));
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ const char* BuildModeName(BuildMode mode) {
 const char* LaunchOptions::Usage() {
     return "usage: sewing [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR]\n"
            "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
-           "              [--level N] [--autoplay] [--ui-demo] [--verbose] [--help]\n";
+           "              [--level N] [--autoplay] [--ui-demo] [--verbose] [--help]\n"
+           "              [--sdk-cohort NAME] [--sdk-premium] [--sdk-completion immediate|frame|manual]\n"
+           "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log]\n";
 }
 
 const char* LaunchOptions::Help() {
@@ -69,9 +71,31 @@ const char* LaunchOptions::Help() {
            "                        whole log is always written to sewing.log in the data folder\n"
            "  --help                print this text\n"
            "\n"
+           "The simulated publisher SDK (ads, cohorts, purchases) follows\n"
+           "content/settings/SimulatedSdkSettings.json; these flags override it:\n"
+           "  --sdk-cohort NAME     the player's A/B cohort (exact name, e.g. 30_NewBonus)\n"
+           "  --sdk-premium         the player owns no-ads: no banner, no no-ads offer\n"
+           "  --sdk-completion M    when ads and purchases answer: immediate (inside the call),\n"
+           "                        frame (the next frame) or manual (never by themselves;\n"
+           "                        whatever waits for an ad keeps waiting)\n"
+           "  --sdk-rewarded R      every rewarded video: earned, closed (ends without a reward)\n"
+           "                        or unavailable\n"
+           "  --sdk-log             print every SDK call (frame, operation, placement or event,\n"
+           "                        arguments) when the run ends\n"
+           "\n"
            "Exit codes: 0 success (a won level), 1 a lost or unfinished level or a failed\n"
            "screenshot, 2 a bad flag or value, an unknown level or a data folder that cannot be\n"
            "created.\n";
+}
+
+void LaunchOptions::ApplySdkOverrides(services::SimulatedSdkSettings& settings) const {
+    if (sdkCohort) settings.cohort = *sdkCohort;
+    if (sdkPremium) settings.premium = true;
+    if (sdkCompletion) settings.completionMode = *sdkCompletion;
+    if (sdkRewarded) {
+        settings.rewardedOutcome = *sdkRewarded;
+        settings.rewardedQueue.clear();  // every video, not only those after the asset's queue
+    }
 }
 
 bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error) {
@@ -149,6 +173,31 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             out.uiDemo = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--sdk-cohort") {
+            if (!value(v)) return false;
+            out.sdkCohort = v;
+        } else if (a == "--sdk-premium") {
+            out.sdkPremium = true;
+        } else if (a == "--sdk-completion") {
+            if (!value(v)) return false;
+            if (v == "immediate") out.sdkCompletion = services::CompletionMode::Immediate;
+            else if (v == "frame") out.sdkCompletion = services::CompletionMode::NextFrame;
+            else if (v == "manual") out.sdkCompletion = services::CompletionMode::Manual;
+            else {
+                error = "--sdk-completion is immediate, frame or manual, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--sdk-rewarded") {
+            if (!value(v)) return false;
+            if (v == "earned") out.sdkRewarded = services::RewardedOutcome::Earned;
+            else if (v == "closed") out.sdkRewarded = services::RewardedOutcome::NotEarned;
+            else if (v == "unavailable") out.sdkRewarded = services::RewardedOutcome::Unavailable;
+            else {
+                error = "--sdk-rewarded is earned, closed or unavailable, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--sdk-log") {
+            out.sdkLog = true;
         } else {
             error = "unknown flag \"" + a + "\"";
             return false;

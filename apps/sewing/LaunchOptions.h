@@ -1,5 +1,7 @@
 #pragma once
 // The executable's command line.
+#include "platform/services/SimulatedSdkSettings.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,15 @@ struct LaunchOptions {
     bool uiDemo = false;    // the interface demo window instead of the demo toy
     bool verbose = false;   // every log line on the console too, not only the player's errors
     bool help = false;
+    // Overrides of the simulated publisher SDK's settings asset (none: the asset's value).
+    std::optional<std::string> sdkCohort;
+    bool sdkPremium = false;
+    std::optional<services::CompletionMode> sdkCompletion;
+    std::optional<services::RewardedOutcome> sdkRewarded;
+    bool sdkLog = false;  // print the SDK's call log when the run ends
+
+    // The SDK settings with these overrides applied over `settings`.
+    void ApplySdkOverrides(services::SimulatedSdkSettings& settings) const;
 
     // Fills `out`, or returns false with a message in `error`.
     static bool Parse(const std::vector<std::string>& args, LaunchOptions& out, std::string& error);

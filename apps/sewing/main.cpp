@@ -13,9 +13,13 @@
 #include "platform/engine/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/services/PublisherSdk.h"
+#include "platform/services/SimulatedAdOverlay.h"
+#include "platform/services/SimulatedPublisherSdk.h"
 #include "toolkit/ECSGame/DataVersion.h"
 #include "toolkit/core/BuildInfo.h"
 #include "toolkit/core/BuildMode.h"
+#include "toolkit/core/GameTime.h"
 #include "toolkit/core/KRTGameRoot.h"
 #include "platform/tween/TweenManager.h"
 
@@ -147,9 +151,33 @@ int main(int argc, char** argv) {
         render::RenderSystem renderSystem(engine, *target);
         KestruneTools::KRTGameRoot::InstallStartHook();
         tween::TweenManager::Instance().AttachTo(engine);
+        // The publisher SDK of the desktop: the settings asset with the --sdk-* overrides.
+        services::SimulatedSdkSettings sdkSettings = services::SimulatedSdkSettings::Load();
+        options.ApplySdkOverrides(sdkSettings);
+        // In a window a person sees the ads and the banner on an overlay; headless runs complete
+        // them unseen.
+        services::SimulatedAdOverlay adOverlay(sdkSettings.adSeconds);
+        services::SimulatedPublisherSdk sdk(sdkSettings);
+        sdk.AttachTo(engine);
+        if (!targetOptions.headless) sdk.SetAdPresenter(&adOverlay);
+        // An ad on screen pauses the game clock and puts back whatever pause was there.
+        sdk.SetPauseHandler([wasPaused = false](bool paused) mutable {
+            if (paused) {
+                wasPaused = KestruneTools::GameTime::paused();
+                KestruneTools::GameTime::SetPause(true);
+            } else {
+                KestruneTools::GameTime::SetPause(wasPaused);
+            }
+        });
+        services::PublisherSdk::Scope sdkScope(sdk);
         Sewing::RegisterDemoScenes(options);
         engine::SceneManager::LoadScene(0);
         engine.Run(options.frames > 0 ? options.frames : -1);
+        if (options.sdkLog) {
+            std::fputs("publisher SDK calls:\n", stdout);
+            std::fputs(sdk.callLog().Print().c_str(), stdout);
+            std::fflush(stdout);
+        }
         if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
         if (code == 0) code = Sewing::LevelExitCode();
         Sewing::ReportUnfinishedLevel();

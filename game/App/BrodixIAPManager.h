@@ -1,0 +1,9 @@
+#pragma once
+// A scene component kept for the scenes that carry it; it has no behaviour.
+#include "platform/engine/Component.h"
+
+namespace Brodix {
+
+class BrodixIAPManager : public engine::Component {};
+
+}  // namespace Brodix

@@ -1,12 +1,14 @@
 #include "DemoScenes.h"
 #include "LaunchOptions.h"
 
+#include "game/App/BrodixHalcyraManager.h"
 #include "game/App/BrodixRoot.h"
 #include "game/App/GameRegistration.h"
 #include "game/App/UiDemo.h"
 
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/SewingAutoPlayer.h"
+#include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
@@ -122,6 +124,11 @@ void BuildLevel(engine::Scene& scene) {
         return;
     }
     BuildLevelInterface();
+    // The publisher SDK's front: the cohort is applied once the SDK is ready, and from the
+    // config's first ad level on the level switches ads on (the banner shows in a window).
+    scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
+    if (auto* levelComponent = level->GetComponent<SewingLevel>())
+        Brodix::BrodixHalcyraManager::OnLevelSetUp(*levelComponent, levelToPlay - 1);
     level->AddComponent<LevelResultReporter>();
     if (autoplay) level->AddComponent<SewingAutoPlayer>();
 }

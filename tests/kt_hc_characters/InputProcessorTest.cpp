@@ -136,9 +136,11 @@ class SwipeWaiter : public engine::Component {
 public:
     std::vector<std::string> log;
     engine::Routine Wait(InputProcessor* p) {
-        co_await p->AwaitSwipe(Swipe::Up);
+        engine::Routine swipe = p->AwaitSwipe(Swipe::Up);
+        co_await swipe;
         log.push_back("up");
-        co_await p->AwaitNoTouch();
+        engine::Routine released = p->AwaitNoTouch();
+        co_await released;
         log.push_back("no touch");
     }
 };

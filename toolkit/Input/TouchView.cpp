@@ -82,7 +82,8 @@ void TouchView::Disappear() {
 }
 
 engine::Routine TouchView::Disappearing(float seconds) {
-    co_await engine::WaitRealSeconds(seconds);
+    engine::RoutineWait wait = engine::WaitRealSeconds(seconds);  // named: see AsyncUtils.h
+    co_await wait;
     disappearing_ = {};
     Finish();
 }

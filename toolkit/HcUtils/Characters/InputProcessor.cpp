@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <functional>
 
 namespace HcUtils {
 
@@ -57,13 +58,19 @@ engine::Routine InputProcessor::AwaitSwipe(SwipeType swipeType) { return AwaitSw
 
 engine::Routine InputProcessor::AwaitNoTouch() { return AwaitNoTouchOf(engine::Ref<InputProcessor>(this)); }
 
+// The waits are named: g++ 12 destroys class-type temporaries made inside a co_await
+// expression twice.
 engine::Routine InputProcessor::AwaitSwipeOf(engine::Ref<InputProcessor> self, SwipeType swipeType) {
-    co_await engine::WaitUntil([self, swipeType] { return !self || self->lastSwipe == swipeType; });
+    std::function<bool()> swiped = [self, swipeType] { return !self || self->lastSwipe == swipeType; };
+    engine::RoutineWait wait = engine::WaitUntil(swiped);
+    co_await wait;
     if (self) self->lastSwipe = SwipeType::None;
 }
 
 engine::Routine InputProcessor::AwaitNoTouchOf(engine::Ref<InputProcessor> self) {
-    co_await engine::WaitUntil([self] { return !self || !self->ActiveTouch(); });
+    std::function<bool()> released = [self] { return !self || !self->ActiveTouch(); };
+    engine::RoutineWait wait = engine::WaitUntil(released);
+    co_await wait;
     if (self) self->lastSwipe = SwipeType::None;
 }
 

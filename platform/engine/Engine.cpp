@@ -20,6 +20,7 @@ Engine* g_current = nullptr;
 Engine::Engine() {
     if (g_current) Log::Error("a second Engine was created; the newest one drives the frames");
     ClearWorld();
+    Input::DisableSdlPointerSynthesis();
     g_current = this;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/InputScript.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -38,6 +40,7 @@ struct State {
     std::shared_ptr<InputScript> script;
     int scriptFrame = 0;
     std::map<SDL_FingerID, int> fingerIds;  // SDL finger -> our touch id
+    bool fingerSeen = false;
 };
 // Never destroyed (like every engine state): objects torn down during exit may still reach it,
 // whatever order the other statics go in.
@@ -101,6 +104,7 @@ bool Apply(const RawEvent& e, std::set<long long>& changed) {
         s.mouse = e.position;
         return true;
     }
+    s.fingerSeen = true;
     const long long tag = e.id;
     Touch* t = FindMutable(e.id);
     switch (e.phase) {
@@ -157,6 +161,16 @@ Touch Input::GetTouch(int index) {
 }
 
 const Touch* Input::FindTouch(int fingerId) { return FindMutable(fingerId); }
+
+bool Input::touchSupported() {
+    if (S().fingerSeen) return true;
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetNumTouchDevices() > 0;
+}
+
+void Input::DisableSdlPointerSynthesis() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
 
 glm::vec2 Input::mousePosition() { return S().mouse; }
 
@@ -231,6 +245,7 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse posing as a finger
             const ScreenInfo screen = Application::screen();
             const glm::vec2 pos{e.tfinger.x * static_cast<float>(screen.width),
                                 (1.0f - e.tfinger.y) * static_cast<float>(screen.height)};

@@ -11,6 +11,10 @@
 // the same frame are seen in two frames, so no press is lost.
 // Events come from SDL (Engine::PumpSdlEvents), from Inject* (queued for the next input
 // phase) and from a running InputScript (applied in the input phase of its frame).
+// SDL fingers get small ids: the lowest id no finger holds, from 0, so ids are reused as on a
+// phone. SDL's own translation of touches into mouse events and of the mouse into touches is
+// switched off (DisableSdlPointerSynthesis, which every Engine calls), so one finger or one
+// mouse never shows up as two pointers; synthesised events that arrive anyway are dropped.
 #include "platform/engine/Touch.h"
 
 #include <SDL2/SDL_events.h>
@@ -29,7 +33,9 @@ public:
     // Out-of-range index: logged, returns a default Touch.
     static Touch GetTouch(int index);
     static const Touch* FindTouch(int fingerId);  // nullptr when not down
-    static bool touchSupported() { return false; }
+    // True once SDL reports a touch device or a finger (from SDL or injected) was seen in this
+    // run; the mouse alone is not touch.
+    static bool touchSupported();
 
     static glm::vec2 mousePosition();
     // Buttons 0 (left), 1 (right), 2 (middle).
@@ -64,6 +70,9 @@ public:
 
     // Turns one SDL event into input (pointer, keys) or application state (focus, quit).
     static void HandleSdlEvent(const SDL_Event& event);
+    // Sets SDL's hints so that touches are not also reported as mouse events and mouse events
+    // not also as touches. Safe to call before or after SDL starts, and more than once.
+    static void DisableSdlPointerSynthesis();
 
 private:
     friend class Engine;

@@ -32,6 +32,16 @@ engine::Event<FrameDrawer&>& RenderSystem::overlays() {
     return painters;
 }
 
+engine::Event<Camera&>& RenderSystem::beforeCamera() {
+    static engine::Event<Camera&> handlers;
+    return handlers;
+}
+
+engine::Event<Camera&>& RenderSystem::afterCamera() {
+    static engine::Event<Camera&> handlers;
+    return handlers;
+}
+
 void RenderSystem::RenderFrame() {
     list_.Clear();
     for (Renderer* r : Renderer::allRenderers()) {
@@ -43,9 +53,11 @@ void RenderSystem::RenderFrame() {
 
     target_.Clear(Color::Black());
     for (Camera* cam : Camera::allCameras()) {
+        beforeCamera().Invoke(*cam);
         CameraView view = cam->View();
         if (cam->clearFlags == CameraClearFlags::SolidColor) target_.drawer().ClearViewport(view, cam->backgroundColor);
         target_.drawer().Draw(list_, view);
+        afterCamera().Invoke(*cam);
     }
     overlays().Invoke(target_.drawer());
     target_.Present();

@@ -13,6 +13,8 @@
 
 namespace render {
 
+class Camera;
+
 class RenderSystem {
 public:
     RenderSystem(engine::Engine& engine, RenderTarget& target);
@@ -28,6 +30,10 @@ public:
     // Painters that draw over the world cameras, for every render system; added once by the
     // module that owns them (the UI layer adds its canvases on first use).
     static engine::Event<FrameDrawer&>& overlays();
+    // Raised for every render system just before a camera clears and paints its viewport, and
+    // just after; handlers may change scene-wide state for that one camera and restore it.
+    static engine::Event<Camera&>& beforeCamera();
+    static engine::Event<Camera&>& afterCamera();
 
 private:
     engine::Engine& engine_;

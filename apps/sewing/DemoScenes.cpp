@@ -20,6 +20,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/reflect/Registry.h"
+#include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
@@ -112,8 +113,14 @@ void BuildLevelInterface() {
     Place("templates/ui/LevelUI");
 }
 
+// The main scene's local-notification manager, which the root registers its reminder with.
+void AddNotificationManager(engine::Scene& scene) {
+    scene.CreateObject("PushNotificationsManager").AddComponent<KestruneTools::PushNotifications::PushNotificationsManager>();
+}
+
 void BuildLevel(engine::Scene& scene) {
     Brodix::RegisterGameTypes(reflect::Registry::Default());
+    AddNotificationManager(scene);
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     exitCode = 1;  // until the level is won
     engine::SceneObject* level = SewingLevelLoader::Build(levelToPlay);
@@ -170,6 +177,7 @@ void BuildMain(engine::Scene& scene) {
     line.SetColors({0.85f, 0.10f, 0.25f, 1.0f}, {0.20f, 0.30f, 0.85f, 1.0f});
 
     // The game's root: builds the entity world from the save (or defaults) and saves it.
+    AddNotificationManager(scene);
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
 }
 

@@ -21,6 +21,7 @@
 #include "toolkit/core/BuildMode.h"
 #include "toolkit/core/GameTime.h"
 #include "toolkit/core/KRTGameRoot.h"
+#include "toolkit/Services/AndroidVibration.h"
 #include "platform/tween/TweenManager.h"
 
 #include <SDL2/SDL.h>
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
         if (options.fixedDt > 0.0f) engine::Time::SetFixedFrameDelta(options.fixedDt);
         render::RenderSystem renderSystem(engine, *target);
         KestruneTools::KRTGameRoot::InstallStartHook();
+        // The vibrator bridge learns the device before the first scene.
+        KestruneTools::AndroidVibration::Initialize();
         tween::TweenManager::Instance().AttachTo(engine);
         // The publisher SDK of the desktop: the settings asset with the --sdk-* overrides.
         services::SimulatedSdkSettings sdkSettings = services::SimulatedSdkSettings::Load();

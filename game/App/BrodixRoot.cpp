@@ -2,7 +2,9 @@
 
 #include "game/App/GameSave.h"
 #include "platform/base/Log.h"
+#include "platform/services/Notifications/LocalDateTime.h"
 #include "toolkit/ECSGame/SaveFront.h"
+#include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
 #include "toolkit/core/BuildModeSettings.h"
 
 namespace Brodix {
@@ -12,6 +14,13 @@ using KestruneTools::ECSGame::SaveFront;
 void BrodixRoot::Awake() {
     GameSave::Setup();
     GameRootT::Awake();
+}
+
+void BrodixRoot::Start() {
+    GameRootT::Start();
+    KestruneTools::PushNotifications::PushNotificationsManager::AddNotificationConfig(
+        "after_game_time", [] { return true; }, [] { return std::string(); },
+        [] { return std::string("We miss you! :("); }, [] { return services::LocalDateTime::Now().AddDays(1); });
 }
 
 bool BrodixRoot::Load() {

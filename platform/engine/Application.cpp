@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,6 +21,8 @@ struct State {
     std::vector<std::string> urls;
     std::function<ScreenInfo()> screen;
     std::function<std::string()> deviceModel;
+    std::string identifier = Application::kDefaultIdentifier;
+    std::function<bool()> reachable;
 };
 // Never destroyed (like every engine state): objects torn down during exit may still reach it,
 // whatever order the other statics go in.
@@ -112,6 +115,14 @@ void Application::SetDeviceModelProvider(std::function<std::string()> provider) 
 }
 
 std::string Application::deviceModel() { return S().deviceModel ? S().deviceModel() : std::string("Unknown"); }
+
+const std::string& Application::identifier() { return S().identifier; }
+void Application::SetIdentifier(std::string id) { S().identifier = std::move(id); }
+
+void Application::SetInternetReachabilityProvider(std::function<bool()> provider) {
+    S().reachable = std::move(provider);
+}
+bool Application::internetReachable() { return S().reachable ? S().reachable() : true; }
 
 void Application::Reset() {
     // The data folder, frame rate and providers are the executable's choices; a new world

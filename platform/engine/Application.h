@@ -61,6 +61,16 @@ public:
     static void SetDeviceModelProvider(std::function<std::string()> provider);
     static std::string deviceModel();
 
+    // The app's identifier (its package id on a phone), e.g. for store pages and product ids.
+    static constexpr const char* kDefaultIdentifier = "com.kestrunelab.brodix";
+    static const std::string& identifier();
+    static void SetIdentifier(std::string id);
+
+    // Whether the device reports some way to reach the internet (not whether a server
+    // answers); from a provider, true by default.
+    static void SetInternetReachabilityProvider(std::function<bool()> provider);
+    static bool internetReachable();
+
     static std::string platform() { return "desktop"; }
     static bool isEditor() { return false; }
     static bool isAndroid() { return false; }

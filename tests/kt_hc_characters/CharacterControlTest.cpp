@@ -3,7 +3,7 @@
 #include "tests/support/ErrorLog.h"
 #include "tests/ui/UiFixture.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Events/EventSystem.h"
 #include "toolkit/HcUtils/Characters/CharacterSkinSetter.h"
 #include "toolkit/HcUtils/Characters/JoystickCharacterController.h"
 #include "toolkit/HcUtils/Characters/SimpleRagdoll.h"

@@ -6,7 +6,7 @@
 #include "platform/base/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment/RenderSettings.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Core/Image.h"
 #include "toolkit/HcUtils/Themes/CameraThemeSetter.h"
 #include "toolkit/HcUtils/Themes/FogColorThemeSetter.h"
 #include "toolkit/HcUtils/Themes/ImageThemeSetter.h"

@@ -2,7 +2,7 @@
 // random pick), the jiggle and spin tweens over frames, and the rewarded-ad button blocker.
 #include "tests/engine/EngineFixture.h"
 #include "platform/base/Random.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Core/CanvasGroup.h"
 #include "toolkit/HcUtils/AdButtonBlocker.h"
 #include "toolkit/HcUtils/BrodixAdButtonBlocker.h"
 #include "toolkit/HcUtils/ObjectSelector.h"

@@ -2,7 +2,7 @@
 // by the arrow keys and WASD.
 #include "tests/support/ErrorLog.h"
 #include "tests/ui/UiFixture.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Events/EventSystem.h"
 #include "toolkit/Input/Joystick.h"
 
 #include <glm/geometric.hpp>

@@ -2,7 +2,7 @@
 // pointer goes) and the UI-under-fingers query, with scripted pointers.
 #include "tests/ui/UiFixture.h"
 #include "platform/reflect/Registry.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Events/EventSystem.h"
 #include "toolkit/Input/RegisterInputComponents.h"
 #include "toolkit/Input/TouchesManager.h"
 #include "toolkit/Input/TouchesView.h"

@@ -3,13 +3,12 @@
 #include "tests/ui/UiFixture.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Events/EventSystem.h"
-#include "toolkit/Services/Vibration.h"
+#include "tests/support/RecordingVibration.h"
 #include "toolkit/UI/KRTButton.h"
 
 #include <string>
 #include <vector>
 
-using KestruneTools::Vibration;
 using KestruneTools::UI::KRTButton;
 using engine::InputScript;
 
@@ -24,7 +23,6 @@ protected:
         ui::Image& img = MakeImage(canvas, "Button", {0, 0}, {300, 150});
         button = &img.gameObject().AddComponent<ui::Button>();
         krt = &img.gameObject().AddComponent<KRTButton>();
-        Vibration::ResetRequestCount();
         Steps(1);
     }
     void TearDown() override {
@@ -36,6 +34,7 @@ protected:
         for (int i = 0; i < times; ++i) script->Tap(i * 3, centre);
         Play(script);
     }
+    testsupport::RecordingVibration vibration;
     ui::Button* button = nullptr;
     KRTButton* krt = nullptr;
     const glm::vec2 centre{540, 960};
@@ -45,12 +44,12 @@ TEST_F(KRTButtons, PressVibratesOnceWhenHaptic) {
     EXPECT_EQ(krt->button.get(), button);
     krt->haptic = true;
     Tap(1);
-    EXPECT_EQ(Vibration::requestCount(), 1);
+    EXPECT_EQ(vibration.count(), 1);
     krt->haptic = false;
     Tap(1);
-    EXPECT_EQ(Vibration::requestCount(), 1);
+    EXPECT_EQ(vibration.count(), 1);
     Tap(2);  // elsewhere on screen nothing happens either
-    EXPECT_EQ(Vibration::requestCount(), 1);
+    EXPECT_EQ(vibration.count(), 1);
 }
 
 TEST_F(KRTButtons, SoundWithoutAudioIsLoggedOnceAndThePressGoesOn) {
@@ -65,7 +64,7 @@ TEST_F(KRTButtons, SoundWithoutAudioIsLoggedOnceAndThePressGoesOn) {
             ++audioErrors;
         }
     EXPECT_EQ(audioErrors, 1);
-    EXPECT_EQ(Vibration::requestCount(), 3) << "vibration comes first, on every press";
+    EXPECT_EQ(vibration.count(), 3) << "vibration comes first, on every press";
 }
 
 TEST_F(KRTButtons, SoundGoesToTheInstalledPlayer) {

@@ -4,13 +4,14 @@
 #include "tests/ui/UiFixture.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Widgets/Toggle.h"
-#include "toolkit/Services/Vibration.h"
+#include "tests/support/RecordingVibration.h"
 #include "toolkit/UI/HapticSettingsView.h"
 #include "toolkit/UI/RadioButtons.h"
 #include "toolkit/UI/ToggleView.h"
 #include "toolkit/core/PrefsKeys.h"
 #include "toolkit/core/PrefsUtils.h"
 
+#include <memory>
 #include <vector>
 
 using KestruneTools::UI::RadioButtons;
@@ -97,7 +98,7 @@ TEST_F(ToggleWidgets, ToggleViewWithoutButtonOrParentsStillFlips) {
 }
 
 TEST_F(ToggleWidgets, VibrationSwitchStoresThePreferenceAndShowsOnlyWhereVibrationExists) {
-    KestruneTools::Vibration::SetAvailableProvider([] { return true; });
+    auto vibration = std::make_unique<testsupport::RecordingVibration>(false);
     Switch s = MakeSwitch<KestruneTools::UI::HapticSettingsView>();
     s.object->SetActive(true);
     EXPECT_FALSE(s.on->activeSelf()) << "off until switched on";
@@ -105,7 +106,7 @@ TEST_F(ToggleWidgets, VibrationSwitchStoresThePreferenceAndShowsOnlyWhereVibrati
     EXPECT_TRUE(KestruneTools::PrefsUtils::GetBool(KestruneTools::PrefsKeys::VibroOn, false));
     EXPECT_TRUE(s.on->activeSelf());
 
-    KestruneTools::Vibration::SetAvailableProvider({});  // the desktop: no vibrator
+    vibration->fake.SetHasVibrator(false);  // a desktop without a rumble device
     s.object->SetActive(false);
     s.object->SetActive(true);
     EXPECT_FALSE(s.on->activeSelf());

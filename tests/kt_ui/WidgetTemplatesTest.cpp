@@ -8,7 +8,7 @@
 #include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/Toggle.h"
-#include "toolkit/Services/Vibration.h"
+#include "tests/support/RecordingVibration.h"
 #include "toolkit/UI/DisablableLayoutElement.h"
 #include "toolkit/UI/KRTButton.h"
 #include "toolkit/UI/MultiplierButtonView.h"
@@ -88,11 +88,11 @@ TEST_F(WidgetTemplates, WindowBuiltFromJsonWorks) {
 
     // A press on the vibrating button (drawn last, so on top) through the pointer.
     Steps(1);
-    KestruneTools::Vibration::ResetRequestCount();
+    testsupport::RecordingVibration vibration;
     auto script = std::make_shared<engine::InputScript>();
     script->Tap(0, {540, 960});
     Play(script);
-    EXPECT_EQ(KestruneTools::Vibration::requestCount(), 1);
+    EXPECT_EQ(vibration.count(), 1);
 
     auto* multiplier = window->transform().Find("Multiplier")->gameObject().GetComponent<MultiplierButtonView>();
     ASSERT_NE(multiplier, nullptr);

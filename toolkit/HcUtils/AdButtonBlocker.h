@@ -5,7 +5,7 @@
 // answer the two questions; the base answers yes to both, so its button stays usable.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Core/CanvasGroup.h"
 
 #include <boost/describe/class.hpp>
 

@@ -14,8 +14,8 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/EventInterfaces.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Events/EventInterfaces.h"
+#include "platform/ui/Core/RectTransform.h"
 #include "toolkit/core/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>

@@ -7,8 +7,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Core/Image.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/Events/EventSystem.h"
 
 namespace KestruneTools {
 

@@ -6,8 +6,8 @@
 // reuses its storage. Without a UI event system nothing is ever under a finger.
 //   if (UIUnderPos* u = UIUnderPos::instance(); u && u->FingersAboveUI()) return;
 #include "platform/engine/Ref.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Core/Canvas.h"
+#include "platform/ui/Events/PointerEventData.h"
 #include "toolkit/core/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>

@@ -1,11 +1,11 @@
 #include "toolkit/UI/HapticSettingsView.h"
 
-#include "toolkit/Services/Vibration.h"
+#include "toolkit/Services/Haptic.h"
 
 namespace KestruneTools::UI {
 
-bool HapticSettingsView::value() const { return Vibration::on(); }
+bool HapticSettingsView::value() const { return Haptic::on(); }
 
-void HapticSettingsView::SetValue(bool value) { Vibration::SetOn(value); }
+void HapticSettingsView::SetValue(bool value) { Haptic::SetOn(value); }
 
 }  // namespace KestruneTools::UI

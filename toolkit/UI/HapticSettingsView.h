@@ -1,5 +1,5 @@
 #pragma once
-// The vibration switch of the settings screen: a ToggleView over Vibration's stored switch
+// The vibration switch of the settings screen: a ToggleView over Haptic's stored switch
 // ("VibroOn"). Where the device cannot vibrate it always shows off; a press still stores the
 // flipped value.
 #include "toolkit/UI/ToggleView.h"

@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/ui/Widgets/Button.h"
-#include "toolkit/Services/Vibration.h"
+#include "toolkit/Services/Haptic.h"
 
 #include <utility>
 
@@ -27,7 +27,7 @@ void KRTButton::Awake() {
 }
 
 void KRTButton::OnPressed() {
-    if (haptic) Vibration::Vibrate();
+    if (haptic) Haptic::Vibrate();
     if (sound.empty()) return;
     if (soundPlayer()) {
         soundPlayer()(sound);

@@ -1,6 +1,6 @@
 #pragma once
 // The toolkit's button behaviour, put beside a ui::Button on the same object: each click
-// vibrates once (default strength, through Vibration) when `haptic` is set, then plays
+// vibrates once (default strength, through Haptic) when `haptic` is set, then plays
 // `sound` when one is named. Sounds go through the player installed with SetSoundPlayer (the
 // game's audio); while none is installed a button with a sound logs "audio is not enabled"
 // once and the press has no other effect. The ui::Button is found when this component is

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the theme's sprite on a UI image (the one on its object unless one is set).
 #include "platform/engine/Ref.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Core/Image.h"
 #include "toolkit/HcUtils/Themes/ThemeSetter.h"
 
 namespace HcUtils {

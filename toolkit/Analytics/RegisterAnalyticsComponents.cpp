@@ -1,0 +1,12 @@
+#include "toolkit/Analytics/RegisterAnalyticsComponents.h"
+
+#include "platform/engine/ComponentTypes.h"
+#include "toolkit/Analytics/AnalyticsEventManager.h"
+
+namespace KestruneTools::Analytics {
+
+void RegisterAnalyticsComponents(reflect::Registry& reg) {
+    engine::RegisterComponent<AnalyticsEventManager>(reg, "KestruneTools.Analytics.AnalyticsEventManager");
+}
+
+}  // namespace KestruneTools::Analytics

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the switched-off analytics manager for templates.
+#include "platform/reflect/Registry.h"
+
+namespace KestruneTools::Analytics {
+
+void RegisterAnalyticsComponents(reflect::Registry& reg);
+
+}  // namespace KestruneTools::Analytics

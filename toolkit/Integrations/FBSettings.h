@@ -1,0 +1,18 @@
+#pragma once
+// Settings of the switched-off social SDK integration (no behaviour).
+#include "toolkit/core/SettingsScriptable.h"
+
+#include <string>
+
+namespace KestruneTools {
+
+class FBSettings : public SettingsScriptable<FBSettings> {
+public:
+    std::string FacebookAppName;
+    std::string FacebookAppId;
+    bool logs = false;
+
+    BOOST_DESCRIBE_CLASS(FBSettings, (), (FacebookAppName, FacebookAppId, logs), (), ())
+};
+
+}  // namespace KestruneTools

@@ -43,6 +43,8 @@ class LevelsController : public LevelBasedController {
 public:
     int stars = 3;
     int winMoney = 50;
+    bool looping = true;
+    bool loop() const override { return looping; }
     int winStarsCount() const override { return stars; }
     int levelWinMoney() const override { return winMoney; }
     std::pair<bool, bool> CheckWinLose() override { return {false, false}; }

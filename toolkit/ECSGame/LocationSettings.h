@@ -2,10 +2,13 @@
 // A balance config that belongs to one location; the config export leaves it out. Its
 // instance() is the config of exactly TSelf among the current location view's children (not
 // the last one created, as for other balance configs), or null when there is no locations
-// view, no current location view, or no such config there.
+// view, no current location view (an index outside the view's list is logged), or no such
+// config there.
 #include "toolkit/ECSGame/LocationView.h"
 #include "toolkit/ECSGame/LocationsView.h"
+#include "platform/base/Log.h"
 #include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/TypeNameUtils.h"
 #include "toolkit/core/ILocationBalanceSettings.h"
 
 namespace KestruneTools::ECSGame::Locations {
@@ -15,8 +18,14 @@ class LocationSettings : public BalanceSettings<TSelf>, public ILocationBalanceS
 public:
     static TSelf* instance() {
         LocationsView* view = LocationsView::instance();
-        if (!view || !view->_currLocationView()) return nullptr;
-        return view->GetBalance<TSelf>();
+        if (!view) return nullptr;
+        try {
+            if (!view->_currLocationView()) return nullptr;
+            return view->GetBalance<TSelf>();
+        } catch (const std::exception& e) {
+            engine::Log::Error("{0}: no current location to read it from: {1}", Utils::SimpleClassName<TSelf>(), e.what());
+            return nullptr;
+        }
     }
 };
 

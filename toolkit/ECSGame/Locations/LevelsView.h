@@ -9,13 +9,15 @@ namespace KestruneTools::ECSGame {
 
 template <class T>
 class LevelsView : public LocationsViewT<T, Locations::ChangeLocationsWindow> {
+    using ViewBase = LocationsViewT<T, Locations::ChangeLocationsWindow>;
+
 public:
     static Locations::WinnableLocationsController* controller() {
         GameRoot* root = Controller::root();
         return root ? root->Get<Locations::WinnableLocationsController>() : nullptr;
     }
 
-    BOOST_DESCRIBE_CLASS(LevelsView, (LocationsViewT<T, Locations::ChangeLocationsWindow>), (), (), ())
+    BOOST_DESCRIBE_CLASS(LevelsView, (ViewBase), (), (), ())
 };
 
 }  // namespace KestruneTools::ECSGame

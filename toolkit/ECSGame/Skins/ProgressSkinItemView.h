@@ -17,6 +17,7 @@ public:
     engine::Ref<ui::Image> icoFilled;
 
     void UpdateView() override;
+    using SkinItemView::Show;  // Show(config), beside the static form
 
     // Either image may be null; progress is clamped to 0..1.
     static void Show(ui::Image* ico, ui::Image* icoFilled, int skinInd, float progress);

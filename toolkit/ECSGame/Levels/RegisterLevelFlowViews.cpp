@@ -27,8 +27,8 @@ void RegisterLevelFlowViews(reflect::Registry& reg) {
     Player::Money::RegisterMoneyViews(reg);
     SkinsWindow::SetReturnToMenu(&ReturnToMainMenu);
 
-    const std::string ns = "KestruneTools.ECSGame.";
-    engine::RegisterComponent<PointerDownTrigger>(reg, ns + "Levels.PointerDownTrigger");
+    const std::string ns = "KestruneTools.ECSGame.Levels.";
+    engine::RegisterComponent<PointerDownTrigger>(reg, ns + "PointerDownTrigger");
     engine::RegisterComponent<MainMenuWindow>(reg, ns + "MainMenuWindow")
         .Base<UI::Window>()
         .Method("OnPlayPressed", &MainMenuWindow::OnPlayPressed);
@@ -44,7 +44,7 @@ void RegisterLevelFlowViews(reflect::Registry& reg) {
         .Method("OnRestartLevelPressed", &EndLevelWindow::OnRestartLevelPressed);
     engine::RegisterComponent<GainedRewardView>(reg, ns + "GainedRewardView");
     engine::RegisterComponent<StarView>(reg, ns + "StarView");
-    engine::RegisterComponent<CoreGameView>(reg, ns + "CoreGameView");
+    engine::RegisterComponent<CoreGameView>(reg, "KestruneTools.ECSGame.CoreGameView");
     reg.Enum<RewardProgressWindow::AdType>(ns + "RewardProgressWindow+AdType");
     engine::RegisterComponent<RewardProgressWindow>(reg, ns + "RewardProgressWindow")
         .Base<EndLevelWindow>()

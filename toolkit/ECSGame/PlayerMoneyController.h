@@ -1,10 +1,20 @@
 #pragma once
 // The player's balance on the player entity: adding and paying money, timed income
 // multipliers and a per-minute income estimate from the steady income of the last
-// HistoryLength seconds. The game's money controller derives from it; register it to update
-// after PlayerController.
+// HistoryLength seconds, and the money soaking that pays a reward out coin by coin while the
+// coin burst plays. The game's money controller derives from it; register it to update after
+// PlayerController.
+//
+// Soaking: AddMoneySoaked creates a MoneySoaking entity timed by a DurableProcess (saved with
+// the world, so a soaking interrupted by quitting resumes after the next load; it does not tick
+// offline). Each chunk is a whole amount, paid(k) - paid(k - 1) with paid(k) = k x total /
+// coins rounded half to even, so the chunks add up exactly to the rounded total. One soaking
+// runs at a time: one started while another runs waits, its process paused, and starts when
+// the running one has paid its last chunk, so both sums are paid exactly and in order.
 #include "platform/engine/Event.h"
 #include "toolkit/ECSGame/Controller.h"
+#include "toolkit/ECSGame/CurrencyType.h"
+#include "toolkit/ECSGame/MoneySoakEffectBase.h"
 #include "toolkit/ECSGame/PlayerMoney.h"
 #include "toolkit/ECSGame/RegularIncomeHistoryItem.h"
 
@@ -51,7 +61,26 @@ public:
     double GetDurableIncomeMultiplier() { return GetIncomeMultiplierDuration().first; }
     void AddExpForMoney(double /*money*/) {}
 
+    // ---- soaking
+    // Starts paying `income` (unmultiplied: each chunk goes through AddMoney) in chunks timed
+    // by the scene's coin-burst effect. Without an effect the soft money is added at once and
+    // an error is logged, so nothing is lost.
+    void AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency);
+    // Some soaking is running or waiting.
+    static bool shouldSoak();
+    // The published coin-burst effect whose timing paces the chunks (null when none lives).
+    static MoneySoakEffectBase* soakView();
+    // paid(k): the money credited after k of `count` chunks of `total` (count below 1 reads 1).
+    static double SoakedAmount(double total, int count, int k);
+
+protected:
+    // Advances the soakings whose phase has ended; part of OnUpdate, after the estimate.
+    void UpdateSoaking();
+
 private:
+    // Lets the first waiting soaking (entity order) start its timeline.
+    static void StartNextWaitingSoaking();
+
     template <class Change>
     static void ModifyData(Change&& change);
 

@@ -5,6 +5,7 @@
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/ILocationLeave.h"
 #include "toolkit/ECSGame/ILocationPlay.h"
+#include "toolkit/ECSGame/PlayerMoneyController.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
 
 #include <stdexcept>
@@ -81,6 +82,12 @@ void WinnableLocationsController::GoToMenu() {
     const Level::State before = state();
     SetState(Level::State::inMenu, 0);
     if (before != Level::State::inMenu) OnMatchLeft();
+}
+
+void WinnableLocationsController::GiveWinMoney(int multiplier) {
+    auto* money = Get<Player::Money::PlayerMoneyController>();
+    if (!money) throw std::logic_error("GiveWinMoney needs the root's money controller");
+    money->AddMoneySoaked(static_cast<double>(multiplier) * levelWinMoney(), 1, Player::Money::CurrencyType::Soft);
 }
 
 void WinnableLocationsController::OnMatchLeft() {

@@ -39,6 +39,9 @@ public:
     static bool isPlaying() { return state() == Level::State::playing; }
     static int levelsPlayed() { return ECSUtils::GetComponentData<Level>(e()).levelsPlayed; }
     float levelWinX3Chance = 0;
+    // Pays multiplier x levelWinMoney through money soaking (Soft, additional multiplier 1).
+    // Throws std::logic_error when the root has no money controller.
+    void GiveWinMoney(int multiplier);
     void DebugWin() { DoWin(); }
     void DebugLose() { DoLose(); }
 

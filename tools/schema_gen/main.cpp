@@ -30,6 +30,7 @@ std::string AssetText() {
         r.metaData = SchemaGen::SchemaOfVersion(v).EncodeToString();
         settings.metaDatas.push_back(std::move(r));
     }
+    settings.newVersionWindow.template_ = settings.newVersionWindow.defaultPath();
     return settings.ToJson().dump(2) + "\n";
 }
 

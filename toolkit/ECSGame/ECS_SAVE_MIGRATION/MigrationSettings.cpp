@@ -33,6 +33,8 @@ MigrationSettings MigrationSettings::FromJson(const nlohmann::json& j) {
     MigrationSettings s;
     s.debugShowMigrationFrom = j.value("debugShowMigrationFrom", -1);
     s.noNewVersionWindowOk = j.value("noNewVersionWindowOk", false);
+    if (auto it = j.find("newVersionWindow"); it != j.end() && it->is_object())
+        s.newVersionWindow.template_ = it->value("template_", std::string());
     if (auto it = j.find("metaDatas"); it != j.end()) {
         for (const auto& r : it->get_ref<const nlohmann::json::array_t&>()) {
             VersionMetaData v;
@@ -66,6 +68,7 @@ nlohmann::ordered_json MigrationSettings::ToJson() const {
         j["metaDatas"].push_back(std::move(r));
     }
     j["debugShowMigrationFrom"] = debugShowMigrationFrom;
+    j["newVersionWindow"] = {{"template_", newVersionWindow.template_}};
     j["noNewVersionWindowOk"] = noNewVersionWindowOk;
     return j;
 }

@@ -99,6 +99,11 @@ void LineStrip::Build(const std::vector<glm::vec3>& worldPoints, const LineStyle
     }
 
     auto emitQuad = [&](const Station& a, const Station& b, float ua, float ub) {
+        // Rounding in the cuts may leave a coordinate a hair outside one copy of the texture.
+        if (tiled) {
+            ua = std::clamp(ua, 0.0f, 1.0f);
+            ub = std::clamp(ub, 0.0f, 1.0f);
+        }
         int base = static_cast<int>(out.eye.size());
         out.eye.push_back(a.eye + glm::vec3(a.offset, 0.0f));
         out.eye.push_back(a.eye - glm::vec3(a.offset, 0.0f));

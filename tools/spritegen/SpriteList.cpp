@@ -134,11 +134,12 @@ void Arrow(SpriteCanvas& c) {
 // A twisted thread: light and darker slanted bands that repeat along x, tinted by the thread
 // colour.
 void Thread(SpriteCanvas& c) {
-    c.Fill([](float, float) { return -1.0f; }, kWhite);
+    // A round band across the middle, open at both ends so it repeats along the line.
+    c.Fill([](float, float y) { return std::fabs(y - 8.0f) - 5.0f; }, kWhite);
     c.Shade(
         [](float x, float y) {
             const float band = std::fmod(x + y * 0.75f, 16.0f);
-            return band < 6.0f ? 0.35f : 0.0f;
+            return band < 6.0f && std::fabs(y - 8.0f) < 5.0f ? 0.35f : 0.0f;
         },
         {0.0f, 0.0f, 0.0f, 1.0f});
 }
@@ -162,7 +163,7 @@ const std::vector<SpriteSpec>& AllSprites() {
          kWhite},
         {"Arrow", 96, 128, {0, 0, 0, 0}, "white arrow over a dark rim, tip down at the bottom centre (the tutorial's finger)",
          Arrow, kWhite},
-        {"Thread", 64, 16, {0, 0, 0, 0}, "white thread with darker slanted bands repeating along it, tinted by the thread",
+        {"Thread", 64, 16, {0, 0, 0, 0}, "white round band with darker slanted stripes repeating along it (the thread), tinted",
          Thread, kWhite},
     };
     return sprites;

@@ -63,6 +63,24 @@ protected:
     std::unique_ptr<engine::Engine> eng;
 };
 
+TEST_F(ExtrasTest, TheShippedTemplatesAndEveryShippedLevelBuildWithoutAnError) {
+    std::vector<std::string> errors;
+    const int handle = engine::Log::AddListener([&](engine::LogLevel level, const std::string& message) {
+        if (level == engine::LogLevel::Error) errors.push_back(message);
+    });
+    for (const char* name : {"templates/ui/AutoTightButton", "templates/ui/DebugStianunie"}) {
+        EXPECT_NE(engine::Instantiate(engine::Resources::LoadTemplate(name)), nullptr) << name;
+    }
+    for (int n = 1; n <= Sewing::SewingLevelLoader::LevelCount(); ++n) {
+        engine::SceneObject* level = Sewing::SewingLevelLoader::Build(n);
+        ASSERT_NE(level, nullptr);
+        Steps(3);
+        engine::DestroyImmediate(level);
+    }
+    engine::Log::RemoveListener(handle);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(ExtrasTest, TheAutoTightenButtonFollowsTheSwitchAndGivesThePreviousPowerBack) {
     ASSERT_NE(Sewing::SewingLevelLoader::Build(3), nullptr);
     auto& button = Button();

@@ -1,5 +1,7 @@
 #include "game/Sewing/GameConfig.h"
 
+#include "game/Sewing/ITightButton.h"
+
 namespace Brodix {
 
 const GameConfig& GameConfig::Current() {
@@ -10,12 +12,13 @@ const GameConfig& GameConfig::Current() {
 }
 
 void GameConfig::Update() {
-    engine::Component* button = tightButton.get();
-    if (!button) return;  // no button in this scene: nothing to keep in step
-    if (buttonTighting && !button->enabled()) {
-        button->SetEnabled(true);
-    } else if (!buttonTighting && button->enabled()) {
-        button->SetEnabled(false);
+    // No button in this scene (or another kind of component): nothing to keep in step.
+    auto* button = dynamic_cast<ITightButton*>(tightButton.get());
+    if (!button) return;
+    if (buttonTighting && !button->IsEnabled()) {
+        button->Enable();
+    } else if (!buttonTighting && button->IsEnabled()) {
+        button->Disable();
     }
 }
 

@@ -3,7 +3,9 @@
 #include "game/Sewing/ClothShape.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingCloth.h"
+#include "game/Sewing/SewingHelp.h"
 #include "game/Sewing/SewingHole.h"
+#include "game/Sewing/SewingTutorial.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingThreadSpine.h"
@@ -138,6 +140,29 @@ void CheckLevel(engine::SceneObject& root, std::vector<std::string>& problems) {
     if (order.empty()) {
         problems.push_back("the hint order is empty");
         return;
+    }
+    // The guided retry replays the same order: the hint helper lists it hole for hole.
+    const auto* help = root.GetComponentInChildren<Brodix::SewingHelp>(true);
+    if (!help) {
+        problems.push_back("no Brodix.SewingHelp in the level: a spent hint has nothing to replay");
+    } else {
+        bool same = help->holesOrder.size() == level->hintOrder.size();
+        for (std::size_t i = 0; same && i < help->holesOrder.size(); ++i) same = help->holesOrder[i] == level->hintOrder[i];
+        if (!same) problems.push_back("the hint helper's holesOrder differs from the level's hintOrder");
+        if (help->holesOrder.size() < 2) problems.push_back("the hint helper needs two hint holes or more");
+    }
+    // A lesson shows its first hole at once and reveals the others one per capture: each must
+    // be a hole of the level that the thread can take.
+    if (manager->useTutorial) {
+        const SewingTutorial* lesson = manager->tutorial.get();
+        if (!lesson || lesson->tutorialHolesOrder.empty()) {
+            problems.push_back("the level runs its tutorial but names no tutorial with holes");
+        } else {
+            for (const auto& ref : lesson->tutorialHolesOrder) {
+                if (!ref) problems.push_back("the tutorial's order names no hole");
+                else if (ref.get() == order.front()) problems.push_back("the tutorial's order lists the thread's start hole");
+            }
+        }
     }
     std::set<const SewingHole*> seen;
     for (SewingHole* hole : order) {

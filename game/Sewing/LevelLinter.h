@@ -5,7 +5,9 @@
 // A level fails when it cannot be built cleanly (not found, errors logged while building, no
 // SewingLevel, SewingManager or SewingToy), when the toy's parts and torn poses do not match,
 // when the hint order is empty, names a missing, repeated, untakeable or hidden hole, or does
-// not start at the first hole the manager registered, when a destination is the hole itself,
+// not start at the first hole the manager registered, when the hint helper's order is not the
+// hint order (or the level has no hint helper), when a lesson names no holes or its thread's
+// start hole, when a destination is the hole itself,
 // lies on the same part, is missing from the hint order or is not stitched right after or
 // before its hole, when a destination pair already lies within its win distance in the torn
 // pose, when one hop of the hint order is longer than the stitch's thread, when a straight

@@ -2,12 +2,18 @@
 
 #include "game/Sewing/ClothBody.h"
 #include "game/Sewing/GameConfig.h"
+#include "game/Sewing/GameSettings.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TargetJoint2D.h"
+#include "platform/render/Outline/Outline.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TargetTweens.h"
+#include "platform/tween/TweenManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -46,6 +52,51 @@ void SewingCloth::Awake() {
     }
     lastPos = transform().position();
     lastRotation = transform().rotation();
+    if (Brodix::GameConfig::Current().useOutlinesOnWinLose) {
+        auto& outline = gameObject().AddComponent<render::Outline>();
+        for (render::Renderer* r : gameObject().GetComponentsInChildren<render::Renderer>(false)) {
+            if (r == &outline || dynamic_cast<render::SpriteRenderer*>(r)) continue;
+            outline.targets.emplace_back(r);
+        }
+        outline.SetEnabled(false);
+        _outline = engine::Ref<render::Outline>(&outline);
+    }
+}
+
+namespace {
+// The outline's colour, reached through the outline so a tween never outlives it.
+auto OutlineGetter(engine::Ref<render::Outline> ref) {
+    return [ref] { return ref ? ref->color : render::Color(); };
+}
+auto OutlineSetter(engine::Ref<render::Outline> ref) {
+    return [ref](const render::Color& c) {
+        if (ref) ref->color = c;
+    };
+}
+}  // namespace
+
+void SewingCloth::ShowWrongAnimation() {
+    render::Outline* outline = _outline.get();
+    if (!Brodix::GameConfig::Current().useOutlinesOnWinLose || !outline) return;
+    tween::TweenManager::Instance().Kill(outline);
+    outline->SetEnabled(true);
+    outline->color = Brodix::GameSettings::instance().wrongPartOutlineColor;
+    engine::Ref<render::Outline> ref(outline);
+    tween::TargetTweens::Fade(*outline, OutlineGetter(ref), OutlineSetter(ref), 1.0f, 1.0f)
+        ->SetLoops(-1, tween::LoopType::Yoyo);
+}
+
+void SewingCloth::ShowRightAnimation() {
+    render::Outline* outline = _outline.get();
+    if (!outline) return;
+    tween::TweenManager::Instance().Kill(outline);
+    outline->SetEnabled(true);
+    outline->color = Brodix::GameSettings::instance().rightPartOutlineColor;
+    engine::Ref<render::Outline> ref(outline);
+    auto sequence = tween::TweenManager::Instance().NewSequence();
+    sequence->Append(tween::TargetTweens::Fade(*outline, OutlineGetter(ref), OutlineSetter(ref), 1.0f, 2.0f));
+    sequence->Append(tween::TargetTweens::Fade(*outline, OutlineGetter(ref), OutlineSetter(ref), 0.0f, 1.0f));
+    tween::TargetTweens::Bind(*sequence, *outline);
 }
 
 void SewingCloth::FixedUpdate() {

@@ -10,6 +10,9 @@
 
 #include <vector>
 
+namespace render {
+class Outline;
+}
 namespace physics {
 class Rigidbody2D;
 class TargetJoint2D;
@@ -33,10 +36,14 @@ public:
     // target at the hole's world point. Its spring comes from the part's ClothBody.
     physics::TargetJoint2D* MakeJoint(const SewingHole& hole);
     bool IsHolesProperlyConnect() const;
-    // Outline flashes; the part has no outline unless outlines are switched on (they are not
-    // drawn by this renderer), so these do nothing here.
-    void ShowWrongAnimation() {}
-    void ShowRightAnimation() {}
+    // The part's outline, present only when the config's useOutlinesOnWinLose is on at its
+    // creation (made then over the part's non-sprite renderers, disabled).
+    render::Outline* outline() const { return _outline.get(); }
+    // With outlines on: the outline in the wrong colour, its alpha fading to 1 over 1 s and
+    // back, without end.
+    void ShowWrongAnimation();
+    // With an outline: the outline in the right colour, fading in over 2 s and out over 1 s.
+    void ShowRightAnimation();
 
 protected:
     void Awake() override;
@@ -46,6 +53,7 @@ protected:
 private:
     bool isMoving_ = false;
     engine::Ref<physics::Rigidbody2D> rigidbody2D_;
+    engine::Ref<render::Outline> _outline;
 
     BOOST_DESCRIBE_CLASS(SewingCloth, (), (), (), ())
 };

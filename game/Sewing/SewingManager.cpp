@@ -3,6 +3,7 @@
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/SewingCloth.h"
+#include "game/Sewing/SewingHelp.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingLineConfig.h"
@@ -11,6 +12,7 @@
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
+#include "game/Sewing/SewingTutorial.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Shortcuts.h"
@@ -27,7 +29,7 @@
 namespace Sewing {
 
 namespace {
-// Thread power of automatic tightening.
+// Thread power of automatic tightening in a level without a hint helper (the helper's default).
 constexpr float kAutoTightPower = 1.5f;
 
 const Brodix::GameConfig* Config() { return Brodix::GameConfig::instance(); }
@@ -59,6 +61,8 @@ SewingLinePainter* SewingManager::ActiveLine() const {
     return nullptr;
 }
 
+ThreadRope* SewingManager::ActiveRope() const { return RopeOf(ActiveLine()); }
+
 float SewingManager::magnetDistance() const {
     if (useHelpMagnetDistance) return helpMagnetDistance;
     const Brodix::GameConfig* config = Config();
@@ -67,6 +71,7 @@ float SewingManager::magnetDistance() const {
 
 bool SewingManager::isTighting() const {
     if (useAutoTighting) return true;
+    if (const Brodix::SewingHelp* help = Brodix::SewingHelp::instance(); help && help->Tighting()) return true;
     if (PreventTighting) return false;
     ThreadRope* rope = RopeOf(ActiveLine());
     return rope && rope->GetIsPulling();
@@ -107,6 +112,14 @@ void SewingManager::Start() {
     const Brodix::GameConfig* config = Config();
     if (config && config->autoTighting) {
         if (Line::LineConfig* lineConfig = Line::LineConfig::instance()) lineConfig->tightThread = false;
+    }
+    if (isLastDesignedLocation && isLastDesignedLocation()) useTutorial = false;
+    if (useTutorial) {
+        if (SewingTutorial* lesson = tutorial.get()) {
+            lesson->ShowTutorial();
+        } else {
+            engine::Log::Error("level {0} asks for its tutorial but has none", gameObject().name());
+        }
     }
 }
 
@@ -222,6 +235,9 @@ void SewingManager::LineInHole(SewingHole& hole) {
     hole.Take(previous, current, previous->startHole.get());
 
     ShowHeighbourHoles(hole);
+    if (useTutorial) {
+        if (SewingTutorial* lesson = tutorial.get()) lesson->ShowNextHole();
+    }
     RecalcAllHolesProperlyConnect();
     RecalcLevelCompletePercent();
     TryAutotighting();
@@ -245,12 +261,33 @@ void SewingManager::ShowHeighbourHoles(SewingHole& hole) {
     for (auto& ref : pulseHoles) {
         if (ref) ref->BeginPulse(false);
     }
+    if (useTutorial || pulseHoles.empty()) return;
+    // The finger: some seconds after the capture the arrow points at the first neighbour.
     CancelFingerArrow();
+    SewingHole* target = pulseHoles.front().get();
+    if (!target || target->IsTaken()) return;
+    engine::Ref<SewingManager> self(this);
+    engine::Ref<SewingHole> targetRef(target);
+    fingerHighlightTween_ = tween::TweenManager::Instance().DelayedCall(
+        Brodix::GameConfig::Current().holesFingerHighlightDelay,
+        [self, targetRef] {
+            SewingManager* manager = self.get();
+            SewingHole* hole = targetRef.get();
+            SewingTutorial* finger = manager ? manager->tutorial.get() : nullptr;
+            if (!finger || !hole || manager->isFinished) return;
+            finger->ForcedSetHole(*hole);
+            finger->BeginShowArrow();
+        },
+        true);
+    tween::TargetTweens::Bind(*fingerHighlightTween_, *this);
 }
 
 void SewingManager::CancelFingerArrow() {
     if (fingerHighlightTween_) fingerHighlightTween_->Kill();
     fingerHighlightTween_.reset();
+    if (SewingTutorial* finger = tutorial.get()) {
+        if (finger->visible) finger->Hide();
+    }
 }
 
 void SewingManager::RecalcAllHolesProperlyConnect() { allHolesProperlyConnect_ = AllHolesIsProperlyConnect(); }
@@ -295,7 +332,9 @@ void SewingManager::TryAutotighting() {
 void SewingManager::AutotightingAction() {
     useAutoTighting = true;
     if (Line::LineConfig* lineConfig = Line::LineConfig::instance()) {
-        lineConfig->tightManualValue = kAutoTightPower * (clothes.size() < 5 ? 0.7f : 1.0f);
+        const Brodix::SewingHelp* help = Brodix::SewingHelp::instance();
+        const float power = help ? help->tightPower : kAutoTightPower;
+        lineConfig->tightManualValue = power * (clothes.size() < 5 ? 0.7f : 1.0f);
     }
 }
 
@@ -399,6 +438,7 @@ void SewingManager::CheckForDirtyWin() {
 void SewingManager::DoEndLevel(bool levelCompletedProperly) {
     if (isFinished) return;
     CancelFingerArrow();
+    if (SewingTutorial* lesson = tutorial.get()) lesson->Close();
     if (autotightingTween_) autotightingTween_->Kill();
     isFinished = true;
     WinSequenceStarted.Invoke();

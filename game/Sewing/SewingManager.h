@@ -19,6 +19,7 @@
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@ class SewingHole;
 class SewingLinePainter;
 class SewingNeedle1;
 class SewingToy;
+class SewingTutorial;
+class ThreadRope;
 
 class SewingManager : public engine::Component {
 public:
@@ -65,6 +68,8 @@ public:
     engine::Ref<SewingNeedle1> sewingNeedle1Instance;
     bool forcePriorityTighting = false;
     float helpMagnetDistance = 0.55f;
+    bool useTutorial = false;              // this level runs the lesson
+    engine::Ref<SewingTutorial> tutorial;  // the lesson; also the finger arrow of every level
 
     // --- State ----------------------------------------------------------------------------
     std::vector<engine::Ref<SewingLinePainter>> lines;  // creation order; the last is active
@@ -84,12 +89,18 @@ public:
     bool useAutoTighting = false;
     bool PreventTighting = false;
 
+    // Whether the level in play is the last designed location (the lesson never runs there);
+    // set by the game's levels controller. Unset: never the last.
+    static inline std::function<bool()> isLastDesignedLocation;
+
     engine::Event<> WinSequenceStarted;
     engine::Event<> LineTighted;
 
     // --- Queries --------------------------------------------------------------------------
     ISewingNeedle* sewingNeedle() const;
     SewingLinePainter* ActiveLine() const;
+    // The rope of the active line; null before the first thread.
+    ThreadRope* ActiveRope() const;
     float magnetDistance() const;
     virtual bool isTighting() const;
     bool spawned() const { return spawned_; }
@@ -151,7 +162,7 @@ private:
                          (camera, toy, sewingLineTemplate, swichLineIsFront, lineHeadColor, rotationDelay,
                           rotationAngle, rotationEase, moveToCenter, moveToCenterDelay, centerPoint,
                           checkHoleProperlyDelay, winDelay, hideOnlyLastLine, reparentToToy, goToOriginOnWin,
-                          sewingNeedle1Instance, forcePriorityTighting, helpMagnetDistance),
+                          sewingNeedle1Instance, forcePriorityTighting, helpMagnetDistance, useTutorial, tutorial),
                          (), ())
 };
 

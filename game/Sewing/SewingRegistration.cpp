@@ -3,10 +3,15 @@
 #include "game/Line/LineRegistration.h"
 #include "game/Sewing/ClothBody.h"
 #include "game/Sewing/ClothShape.h"
+#include "game/Sewing/CurrentSpeedLine.h"
+#include "game/Sewing/Route/RouteRegistration.h"
+#include "game/Sewing/Route/WayPointControl.h"
+#include "game/Sewing/Route/WaypointCircuit.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/MarkSprite.h"
 #include "game/Sewing/SewingCloth.h"
+#include "game/Sewing/SewingHelp.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingLineConfig.h"
@@ -16,8 +21,10 @@
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
+#include "game/Sewing/SewingTutorial.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Outline/RegisterOutlineComponents.h"
 #include "platform/render/Particles/RegisterParticleComponents.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -28,6 +35,8 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     if (engine::ComponentTypes::Find("Sewing.SewingHole")) return;
     // Cameras and renderers too, so copies of level objects keep their looks.
     render::RegisterParticleComponents(registry);
+    render::RegisterOutlineComponents(registry);
+    Brodix::RegisterRouteTypes(registry);
     registry.Enum<UndoType>("Sewing.UndoType");
     if (!registry.Find("tween.Ease")) registry.Enum<tween::Ease>("tween.Ease");
     registry.Struct<ShapePiece>("Sewing.ShapePiece");
@@ -48,6 +57,9 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     engine::RegisterComponent<SewingThreadSpine>(registry, "Sewing.SewingThreadSpine").Base<Line::LinePainterSpine>();
     engine::RegisterComponent<SewingThreadLineRenderer>(registry, "Sewing.SewingThreadLineRenderer")
         .Base<Line::LinePainterRenderer>();
+    engine::RegisterComponent<Brodix::SewingHelp>(registry, "Brodix.SewingHelp");
+    engine::RegisterComponent<SewingTutorial>(registry, "Sewing.SewingTutorial");
+    engine::RegisterComponent<Brodix::CurrentSpeedLine>(registry, "Brodix.CurrentSpeedLine");
 }
 
 }  // namespace Sewing

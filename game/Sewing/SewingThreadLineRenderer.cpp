@@ -18,6 +18,15 @@ namespace Sewing {
 
 namespace {
 render::Color ToColor(const glm::vec4& c) { return {c.r, c.g, c.b, c.a}; }
+
+// The material as the line renderer draws it: colour, texture and its placement.
+void ApplyMaterial(const ThreadMaterial& material, render::LineRenderer& lr) {
+    lr.color = ToColor(material.color);
+    lr.texture = material.mainTexture;
+    lr.textureMode = render::LineTextureMode::Stretch;
+    lr.textureScale = material.mainTextureScale;
+    lr.textureOffset = material.mainTextureOffset;
+}
 }  // namespace
 
 void SewingThreadLineRenderer::Awake() {
@@ -27,7 +36,7 @@ void SewingThreadLineRenderer::Awake() {
         std::vector<render::Keyframe> keys;
         for (const glm::vec2& k : widthKeys) keys.push_back({k.x, k.y});
         if (!keys.empty()) lr->widthCurve = render::AnimationCurve(std::move(keys));
-        lr->color = ToColor(material.color);
+        ApplyMaterial(material, *lr);
     }
 }
 
@@ -53,7 +62,7 @@ void SewingThreadLineRenderer::Init(bool isFront) {
 
 void SewingThreadLineRenderer::SetMaterial(const ThreadMaterial& newMaterial) {
     material = newMaterial;
-    if (render::LineRenderer* lr = lineRenderer()) lr->color = ToColor(material.color);
+    if (render::LineRenderer* lr = lineRenderer()) ApplyMaterial(material, *lr);
 }
 
 void SewingThreadLineRenderer::SetHeadColor(const render::Color& color) {
@@ -135,6 +144,7 @@ void SewingThreadLineRenderer::UpdateLine2() {
         material.mainTextureScale = {length * textureTiling, 1.0f};
         if (!closed) material.mainTextureOffset = {-length * textureTiling, 1.0f};
         lr->useWorldSpace = !isLocalSpace;
+        ApplyMaterial(material, *lr);
     }
     UpdateLine(points);
     UpdateHead();

@@ -52,6 +52,8 @@ void LineRenderer::Collect(DrawList& list) const {
     style.texture = texture;
     style.textureMode = textureMode;
     style.tileLength = tileLength;
+    style.textureScale = textureScale;
+    style.textureOffset = textureOffset;
     list.AddLine(std::move(world), style, sortingOrder);
 }
 

@@ -3,7 +3,7 @@
 // useWorldSpace = false in the object's local space. The width along the line is
 // widthCurve(t) * widthMultiplier for t in 0..1 of its length; the colour is colorGradient(t)
 // tinted by `color`; the optional texture is stretched over the line or repeated every
-// tileLength world units.
+// tileLength world units, placed by textureScale and textureOffset.
 #include "platform/render/Renderer.h"
 
 #include <vector>
@@ -20,6 +20,9 @@ public:
     std::shared_ptr<Texture> texture;
     LineTextureMode textureMode = LineTextureMode::Stretch;
     float tileLength = 1.0f;
+    // Placement of the texture as a material's main-texture scale and offset (see LineStyle).
+    glm::vec2 textureScale{1.0f, 1.0f};
+    glm::vec2 textureOffset{0.0f, 0.0f};
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Grows with points at the origin or drops points from the end; negative reads as 0.
@@ -48,7 +51,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(LineRenderer, (Renderer),
                          (useWorldSpace, widthCurve, widthMultiplier, colorGradient, color, texture, textureMode,
-                          tileLength),
+                          tileLength, textureScale, textureOffset),
                          (), (positions_))
 };
 

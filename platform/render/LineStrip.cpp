@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -59,7 +60,23 @@ void LineStrip::Build(const std::vector<glm::vec3>& worldPoints, const LineStyle
         normal[k] = last;
     }
 
-    const bool tiled = style.texture && style.textureMode == LineTextureMode::Tile && style.tileLength > 0.0f;
+    const bool tiledByLength = style.texture && style.textureMode == LineTextureMode::Tile && style.tileLength > 0.0f;
+    const bool placed = style.textureScale != glm::vec2(1.0f, 1.0f) || style.textureOffset != glm::vec2(0.0f, 0.0f);
+    // Coordinates that leave 0..1 along the line repeat the texture.
+    const bool tiled = tiledByLength || (style.texture && placed);
+    auto finite = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
+    const float uScale = finite(style.textureScale.x, 1.0f), uOffset = finite(style.textureOffset.x, 0.0f);
+    // Across the line: one copy of the texture, shifted into 0..|scale|.
+    float vBottom = finite(style.textureOffset.y, 0.0f);
+    float vTop = vBottom + finite(style.textureScale.y, 1.0f);
+    if (placed) {
+        const float base = std::floor(std::min(vBottom, vTop));
+        vBottom = std::clamp(vBottom - base, 0.0f, 1.0f);
+        vTop = std::clamp(vTop - base, 0.0f, 1.0f);
+    } else {
+        vBottom = 0.0f;
+        vTop = 1.0f;
+    }
     std::vector<Station> st(n);
     for (std::size_t i = 0; i < n; ++i) {
         float t = param(i);
@@ -78,17 +95,22 @@ void LineStrip::Build(const std::vector<glm::vec3>& worldPoints, const LineStyle
         st[i].eye = eye[i];
         st[i].offset = dir * (halfWidth * scale);
         st[i].color = style.colorGradient.Evaluate(t) * style.tint;
-        st[i].u = tiled ? along[i] / style.tileLength : t;
+        st[i].u = (tiledByLength ? along[i] / style.tileLength : t) * uScale + uOffset;
     }
 
     auto emitQuad = [&](const Station& a, const Station& b, float ua, float ub) {
+        // Rounding in the cuts may leave a coordinate a hair outside one copy of the texture.
+        if (tiled) {
+            ua = std::clamp(ua, 0.0f, 1.0f);
+            ub = std::clamp(ub, 0.0f, 1.0f);
+        }
         int base = static_cast<int>(out.eye.size());
         out.eye.push_back(a.eye + glm::vec3(a.offset, 0.0f));
         out.eye.push_back(a.eye - glm::vec3(a.offset, 0.0f));
         out.eye.push_back(b.eye + glm::vec3(b.offset, 0.0f));
         out.eye.push_back(b.eye - glm::vec3(b.offset, 0.0f));
         out.colors.insert(out.colors.end(), {a.color, a.color, b.color, b.color});
-        out.uv.insert(out.uv.end(), {{ua, 1.0f}, {ua, 0.0f}, {ub, 1.0f}, {ub, 0.0f}});
+        out.uv.insert(out.uv.end(), {{ua, vTop}, {ua, vBottom}, {ub, vTop}, {ub, vBottom}});
         out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
     };
     auto lerp = [](const Station& a, const Station& b, float f) {
@@ -110,12 +132,28 @@ void LineStrip::Build(const std::vector<glm::vec3>& worldPoints, const LineStyle
         // Cut the segment where the repeat count changes so each piece maps into one copy
         // of the texture (SDL clamps coordinates outside 0..1).
         float span = b.u - a.u;
-        if (!(span > 0.0f) || !std::isfinite(span)) {
-            float frac = a.u - std::floor(a.u);
+        if (span == 0.0f || !std::isfinite(span) || !std::isfinite(a.u)) {
+            float frac = std::isfinite(a.u) ? a.u - std::floor(a.u) : 0.0f;
             emitQuad(a, b, frac, frac);
             continue;
         }
         Station from = a;
+        if (span < 0.0f) {
+            // Running backwards through the texture (a negative scale): the same cuts, downwards.
+            float tileTop = std::ceil(a.u);
+            for (int guard = 0; guard < kMaxTilesPerSegment; ++guard) {
+                float boundary = tileTop - 1.0f;
+                if (boundary <= b.u) {
+                    emitQuad(from, b, from.u - boundary, b.u - boundary);
+                    break;
+                }
+                Station cut = lerp(a, b, (boundary - a.u) / span);
+                emitQuad(from, cut, from.u - boundary, 0.0f);
+                from = cut;
+                tileTop = boundary;
+            }
+            continue;
+        }
         float tileStart = std::floor(a.u);
         for (int guard = 0; guard < kMaxTilesPerSegment; ++guard) {
             float boundary = tileStart + 1.0f;

@@ -7,6 +7,7 @@
 #include "tests/game_sewing/PixelProbe.h"
 
 #include "game/Sewing/GameConfig.h"
+#include "game/Sewing/ITightButton.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingNeedle1.h"
@@ -27,7 +28,15 @@ using sewingtest::Json;
 
 class GameConfigTest : public sewingtest::SewingScene {};
 
-class Button : public engine::Component {};
+// A stand-in auto-tighten button: the config switches it through its Enable and Disable.
+class Button : public engine::Component, public Brodix::ITightButton {
+public:
+    bool IsEnabled() const override { return on; }
+    void Enable() override { on = true, ++calls; }
+    void Disable() override { on = false, ++calls; }
+    bool on = false;
+    int calls = 0;
+};
 
 TEST_F(GameConfigTest, FreshConfigHoldsTheDefaultsInOrder) {
     auto& config = engine::SceneObject::Create("GameConfig").AddComponent<Brodix::GameConfig>();
@@ -67,14 +76,15 @@ TEST_F(GameConfigTest, FreshConfigHoldsTheDefaultsInOrder) {
 TEST_F(GameConfigTest, AutoTightenButtonFollowsTheSwitchEachFrame) {
     auto& config = engine::SceneObject::Create("GameConfig").AddComponent<Brodix::GameConfig>();
     auto& marker = engine::SceneObject::Create("TightButton").AddComponent<Button>();
-    marker.SetEnabled(false);
     config.tightButton = engine::Ref<engine::Component>(&marker);
     config.buttonTighting = true;
     Steps(2);
-    EXPECT_TRUE(marker.enabled());
+    EXPECT_TRUE(marker.on);
+    EXPECT_EQ(marker.calls, 1);  // once, on the first frame the switch is on
     config.buttonTighting = false;
-    Steps(1);
-    EXPECT_FALSE(marker.enabled());
+    Steps(2);
+    EXPECT_FALSE(marker.on);
+    EXPECT_EQ(marker.calls, 2);
     config.tightButton = {};  // no button in the scene: nothing happens
     config.buttonTighting = true;
     Steps(1);

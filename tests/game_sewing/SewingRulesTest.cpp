@@ -38,6 +38,8 @@ protected:
         tween::TweenManager::Instance().AttachTo(*eng);
         root = Sewing::SewingLevelLoader::Build(1);
         ASSERT_NE(root, nullptr);
+        // The fish is also the first lesson; these rules are about every hole in play.
+        root->GetComponent<SewingManager>()->useTutorial = false;
         eng->Step();  // Start: the first thread at the first hole
         manager = SewingManager::instance();
         ASSERT_NE(manager, nullptr);

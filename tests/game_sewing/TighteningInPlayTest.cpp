@@ -94,6 +94,8 @@ protected:
     void PlayUntilTaken(int n, int taken = -1) {
         root = Sewing::SewingLevelLoader::Build(n);
         ASSERT_NE(root, nullptr);
+        // The first levels are lessons that hide holes; these checks watch every hole in play.
+        root->GetComponent<SewingManager>()->useTutorial = false;
         player = &root->AddComponent<Sewing::SewingAutoPlayer>();
         level = root->GetComponent<Sewing::SewingLevel>();
         ASSERT_NE(level, nullptr);

@@ -123,6 +123,27 @@ void SoftCircle(SpriteCanvas& c) {
         kWhite);
 }
 
+// A pointing arrow, tip down at the bottom centre: white over a dark rim, so it reads on any
+// cloth.
+void Arrow(SpriteCanvas& c) {
+    const std::vector<Point> arrow = {{48, 124}, {10, 80}, {34, 80}, {34, 6}, {62, 6}, {62, 80}, {86, 80}};
+    c.Fill([&](float x, float y) { return Polygon(x, y, arrow) - 5.0f; }, {0.15f, 0.15f, 0.2f, 1.0f});
+    c.Fill([&](float x, float y) { return Polygon(x, y, arrow) + 0.5f; }, kWhite);
+}
+
+// A twisted thread: light and darker slanted bands that repeat along x, tinted by the thread
+// colour.
+void Thread(SpriteCanvas& c) {
+    // A round band across the middle, open at both ends so it repeats along the line.
+    c.Fill([](float, float y) { return std::fabs(y - 8.0f) - 5.0f; }, kWhite);
+    c.Shade(
+        [](float x, float y) {
+            const float band = std::fmod(x + y * 0.75f, 16.0f);
+            return band < 6.0f && std::fabs(y - 8.0f) < 5.0f ? 0.35f : 0.0f;
+        },
+        {0.0f, 0.0f, 0.0f, 1.0f});
+}
+
 }  // namespace
 
 const std::vector<SpriteSpec>& AllSprites() {
@@ -140,6 +161,10 @@ const std::vector<SpriteSpec>& AllSprites() {
         {"Close", 96, 96, {0, 0, 0, 0}, "white cross, 16 px round-capped strokes", Close, kWhite},
         {"SoftCircle", 64, 64, {0, 0, 0, 0}, "white disc fading smoothly to transparent, for particles", SoftCircle,
          kWhite},
+        {"Arrow", 96, 128, {0, 0, 0, 0}, "white arrow over a dark rim, tip down at the bottom centre (the tutorial's finger)",
+         Arrow, kWhite},
+        {"Thread", 64, 16, {0, 0, 0, 0}, "white round band with darker slanted stripes repeating along it (the thread), tinted",
+         Thread, kWhite},
     };
     return sprites;
 }

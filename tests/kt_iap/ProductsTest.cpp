@@ -57,7 +57,8 @@ TEST(Products, EnumeratorGivesConsumablesThenNonConsumablesThenSubscriptions) {
     EXPECT_FALSE(e.MoveNext()) << "one walk only";
     EXPECT_EQ(e.Current(), nullptr);
 
-    ProductsEnumerator empty(IAPSettings{});
+    const IAPSettings none;
+    ProductsEnumerator empty(none);
     EXPECT_FALSE(empty.MoveNext());
 }
 

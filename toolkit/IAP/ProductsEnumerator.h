@@ -13,6 +13,8 @@ namespace KestruneTools::IAP {
 class ProductsEnumerator {
 public:
     explicit ProductsEnumerator(const IAPSettings& settings) : settings_(&settings) {}
+    // A temporary record would be gone before the walk.
+    explicit ProductsEnumerator(IAPSettings&&) = delete;
 
     // Steps to the next product; false once all were given.
     bool MoveNext();

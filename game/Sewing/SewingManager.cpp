@@ -39,7 +39,7 @@ float Dist2(const glm::vec3& a, const glm::vec3& b) {
 
 ThreadRope* RopeOf(SewingLinePainter* line) {
     SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
-    return spine ? &spine->rope : nullptr;
+    return spine ? &spine->rope() : nullptr;
 }
 
 template <class T>
@@ -172,7 +172,7 @@ SewingLinePainter* SewingManager::CreateLine(SewingHole& startHole, bool isFirst
     line->BeginDraw(startHole.position());
     if (lines.empty()) {
         line->sewingSpine()->fixLastPoint = false;
-        line->sewingSpine()->rope.fixLastPoint = false;
+        line->sewingSpine()->rope().fixLastPoint = false;
     }
     if (swichLineIsFront) lineIsFront = !lineIsFront;
     lines.emplace_back(line);

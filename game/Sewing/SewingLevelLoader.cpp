@@ -41,10 +41,12 @@ void SewingLevelLoader::CreateShippedConfig() {
 
 std::string SewingLevelLoader::LevelName(int number) { return fmt::format("templates/levels/Level{}", number); }
 
-int SewingLevelLoader::LevelCount() {
+int SewingLevelLoader::LevelCount() { return LevelCount("Level"); }
+
+int SewingLevelLoader::LevelCount(const std::string& prefix) {
     int n = 0;
     while (n < 1000) {
-        const auto path = engine::Resources::PathOf(LevelName(n + 1));
+        const auto path = engine::Resources::PathOf(fmt::format("templates/levels/{}{}", prefix, n + 1));
         std::error_code ec;
         if (!path || !std::filesystem::is_regular_file(*path, ec)) break;
         ++n;
@@ -52,11 +54,13 @@ int SewingLevelLoader::LevelCount() {
     return n;
 }
 
-engine::SceneObject* SewingLevelLoader::Build(int number) {
+engine::SceneObject* SewingLevelLoader::Build(int number) { return BuildNamed(LevelName(number)); }
+
+engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceName) {
     RegisterSewingTypes(reflect::Registry::Default());
-    const auto source = engine::Resources::LoadTemplate(LevelName(number));
+    const auto source = engine::Resources::LoadTemplate(resourceName);
     if (!source) {
-        engine::Log::Error("level {0} not found ({1})", number, LevelName(number));
+        engine::Log::Error("level {0} not found", resourceName);
         return nullptr;
     }
     if (!Brodix::GameConfig::instance()) CreateShippedConfig();
@@ -65,7 +69,7 @@ engine::SceneObject* SewingLevelLoader::Build(int number) {
     SewingManager* manager = root ? root->GetComponent<SewingManager>() : nullptr;
     const SewingLevel* level = root ? root->GetComponent<SewingLevel>() : nullptr;
     if (!manager || !level) {
-        engine::Log::Error("{0} is not a sewing level", LevelName(number));
+        engine::Log::Error("{0} is not a sewing level", resourceName);
         if (root) engine::DestroyImmediate(root);
         return nullptr;
     }

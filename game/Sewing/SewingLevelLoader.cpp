@@ -5,6 +5,7 @@
 #include "game/Sewing/MarkSprite.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingNeedle.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr float kHeadLength = 0.5f;
 // The game's balance config as it ships.
 constexpr const char* kConfigTemplate = "templates/GameConfig";
+// The visible 3D needle, used instead of the thread head when the config's needleVisible is on.
+constexpr const char* kNeedleTemplate = "templates/Needle";
 }  // namespace
 
 void SewingLevelLoader::CreateShippedConfig() {
@@ -95,6 +98,18 @@ engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceNa
     needle.startPoint = engine::Ref<engine::Transform>(&dragPoint.transform());
     needle.models = {engine::Ref<engine::SceneObject>(&ball)};
     manager->sewingNeedle1Instance = engine::Ref<SewingNeedle1>(&needle);
+
+    if (const auto needleTemplate = engine::Resources::LoadTemplate(kNeedleTemplate)) {
+        engine::SceneObject* object = engine::Instantiate(needleTemplate, &root->transform());
+        if (SewingNeedle* visible = object ? object->GetComponent<SewingNeedle>() : nullptr) {
+            visible->camera = engine::Ref<render::Camera>(&camera);
+            manager->sewingNeedleInstance = engine::Ref<SewingNeedle>(visible);
+        } else if (object) {
+            engine::Log::Error("{0} holds no Sewing.SewingNeedle", kNeedleTemplate);
+            engine::DestroyImmediate(object);
+        }
+    }
+    manager->ChooseDragController();
 
     root->AddComponent<Brodix::GameManager>();
     return root;

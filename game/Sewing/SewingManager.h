@@ -36,6 +36,7 @@ class ISewingNeedle;
 class SewingCloth;
 class SewingHole;
 class SewingLinePainter;
+class SewingNeedle;
 class SewingNeedle1;
 class SewingToy;
 
@@ -63,6 +64,7 @@ public:
     bool reparentToToy = false;
     bool goToOriginOnWin = true;
     engine::Ref<SewingNeedle1> sewingNeedle1Instance;
+    engine::Ref<SewingNeedle> sewingNeedleInstance;  // the visible 3D needle, when the level has one
     bool forcePriorityTighting = false;
     float helpMagnetDistance = 0.55f;
 
@@ -98,6 +100,10 @@ public:
     virtual std::optional<glm::vec3> GetThreadPoint() const;
 
     // --- Operations -----------------------------------------------------------------------
+    // Picks the drag controller from the game config's needleVisible (the thread head when the
+    // level has no needle) and activates its object, deactivating the other's. Run at creation
+    // and again by whoever wires the controllers in later.
+    void ChooseDragController();
     virtual void RegisterCloth(SewingCloth& cloth);
     virtual void RegisterHole(SewingHole& hole);
     virtual void SpawnFirstLine();
@@ -151,7 +157,7 @@ private:
                          (camera, toy, sewingLineTemplate, swichLineIsFront, lineHeadColor, rotationDelay,
                           rotationAngle, rotationEase, moveToCenter, moveToCenterDelay, centerPoint,
                           checkHoleProperlyDelay, winDelay, hideOnlyLastLine, reparentToToy, goToOriginOnWin,
-                          sewingNeedle1Instance, forcePriorityTighting, helpMagnetDistance),
+                          sewingNeedle1Instance, sewingNeedleInstance, forcePriorityTighting, helpMagnetDistance),
                          (), ())
 };
 

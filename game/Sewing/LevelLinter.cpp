@@ -238,7 +238,7 @@ void CheckLevel(engine::SceneObject& root, std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::vector<std::string> LevelLinter::Check(const engine::Template& levelTemplate) {
+std::vector<std::string> LevelLinter::Check(const engine::Template& levelTemplate, const ExtraRules& extra) {
     std::vector<std::string> problems;
     engine::SceneObject* root = nullptr;
     {
@@ -252,20 +252,23 @@ std::vector<std::string> LevelLinter::Check(const engine::Template& levelTemplat
         return problems;
     }
     CheckLevel(*root, problems);
+    if (extra) extra(*root, problems);
     engine::DestroyImmediate(root);
     return problems;
 }
 
-std::vector<std::string> LevelLinter::Check(const std::string& resourceName) {
+std::vector<std::string> LevelLinter::Check(const std::string& resourceName, const ExtraRules& extra) {
     auto level = engine::Resources::LoadTemplate(resourceName);
     if (!level) return {fmt::format("level \"{}\" not found or not valid JSON", resourceName)};
-    return Check(*level);
+    return Check(*level, extra);
 }
 
-std::vector<std::string> LevelLinter::RegularLevels() {
+std::vector<std::string> LevelLinter::RegularLevels() { return NumberedLevels("Level"); }
+
+std::vector<std::string> LevelLinter::NumberedLevels(const std::string& prefix) {
     std::vector<std::string> names;
     for (int n = 1;; ++n) {
-        std::string name = fmt::format("templates/levels/Level{}", n);
+        std::string name = fmt::format("templates/levels/{}{}", prefix, n);
         if (!engine::Resources::PathOf(name) || !std::filesystem::exists(*engine::Resources::PathOf(name))) break;
         names.push_back(std::move(name));
     }

@@ -15,10 +15,12 @@
 // outside the camera's view (less kViewMargin; the view's width follows the screen's aspect), or
 // when, assembled, a hole with a destination does not lie on the cloth of both parts (at least
 // kSeamInset inside their outlines): the parts of a mended toy overlap at their seams.
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class SceneObject;
 class Template;
 }
 
@@ -29,13 +31,18 @@ public:
     static constexpr float kViewMargin = 0.4f;   // world units
     static constexpr float kSeamInset = 0.05f;   // world units
 
+    // Rules of a level variant, run on the built level after the regular rules.
+    using ExtraRules = std::function<void(engine::SceneObject& level, std::vector<std::string>& problems)>;
+
     // The problems of the level template, one line each; empty when it passes.
-    static std::vector<std::string> Check(const engine::Template& level);
+    static std::vector<std::string> Check(const engine::Template& level, const ExtraRules& extra = {});
     // The level resource by name ("templates/levels/Level1").
-    static std::vector<std::string> Check(const std::string& resourceName);
+    static std::vector<std::string> Check(const std::string& resourceName, const ExtraRules& extra = {});
     // Names of the shipped regular levels in play order: "templates/levels/Level1", ... up to
     // the first missing number.
     static std::vector<std::string> RegularLevels();
+    // Names of the shipped levels "templates/levels/<prefix>1", ... up to the first missing one.
+    static std::vector<std::string> NumberedLevels(const std::string& prefix);
 };
 
 }  // namespace Sewing

@@ -100,7 +100,7 @@ void SewingAutoPlayer::LateUpdate() {
     const SewingHole* start = line ? line->startHole.get() : nullptr;
     if (!spine || !start) return;
     const glm::vec2 s{start->position()};
-    const float reach = spine->rope.MaxLength() + pullBeyondReach;
+    const float reach = spine->rope().MaxLength() + pullBeyondReach;
     if (!pullDirection_) pullDirection_ = PullDirection(s, reach);
     // The head trails the drag point by its length.
     MoveTowards(*needle, s + *pullDirection_ * (reach + needle->length()));
@@ -164,10 +164,10 @@ glm::vec2 SewingAutoPlayer::LandingPoint(const SewingHole& target) const {
     const SewingLinePainter* line = manager->ActiveLine();
     const SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
     const glm::vec2 t{target.position()};
-    if (!spine || spine->rope.Points().empty()) return t;
-    const glm::vec2 s{spine->rope.StartPoint()};
+    if (!spine || spine->rope().Points().empty()) return t;
+    const glm::vec2 s{spine->rope().StartPoint()};
     const float magnet = manager->magnetDistance();
-    const float paidOut = spine->rope.movingOffset();
+    const float paidOut = spine->rope().movingOffset();
     std::vector<glm::vec2> earlier;
     for (const auto& ref : manager->holes) {
         const SewingHole* hole = ref.get();
@@ -199,8 +199,8 @@ bool SewingAutoPlayer::PathIsClear(glm::vec2 from, glm::vec2 to, float& paidOut,
     const SewingManager* manager = SewingManager::instance();
     const SewingLinePainter* line = manager->ActiveLine();
     const SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
-    if (!spine || spine->rope.Points().empty()) return true;
-    const glm::vec2 s{spine->rope.StartPoint()};
+    if (!spine || spine->rope().Points().empty()) return true;
+    const glm::vec2 s{spine->rope().StartPoint()};
     const float radius = manager->magnetDistance() + 0.2f;
     const float length = glm::distance(from, to);
     const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.1f)));
@@ -221,12 +221,12 @@ std::optional<glm::vec2> SewingAutoPlayer::Detour(glm::vec2 head, glm::vec2 land
     const SewingManager* manager = SewingManager::instance();
     const SewingLinePainter* line = manager->ActiveLine();
     const SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
-    const float paid = spine ? spine->rope.movingOffset() : 0.0f;
+    const float paid = spine ? spine->rope().movingOffset() : 0.0f;
     float out = paid;
     if (PathIsClear(head, landing, out, target)) return std::nullopt;
     // Through a point beside the straight way, nearest first; the thread must reach it.
-    const float reach = spine ? spine->rope.MaxLength() : 0.0f;
-    const glm::vec2 s = spine && !spine->rope.Points().empty() ? glm::vec2(spine->rope.StartPoint()) : head;
+    const float reach = spine ? spine->rope().MaxLength() : 0.0f;
+    const glm::vec2 s = spine && !spine->rope().Points().empty() ? glm::vec2(spine->rope().StartPoint()) : head;
     const glm::vec2 along = Direction(head, landing, {0.0f, 1.0f});
     const glm::vec2 side{-along.y, along.x};
     for (float t : {0.5f, 0.75f, 0.25f, 1.0f}) {

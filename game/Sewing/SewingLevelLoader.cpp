@@ -5,6 +5,7 @@
 #include "game/Sewing/MarkSprite.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingNeedle.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr float kHeadLength = 0.5f;
 // The game's balance config as it ships.
 constexpr const char* kConfigTemplate = "templates/GameConfig";
+// The visible 3D needle, used instead of the thread head when the config's needleVisible is on.
+constexpr const char* kNeedleTemplate = "templates/Needle";
 }  // namespace
 
 void SewingLevelLoader::CreateShippedConfig() {
@@ -41,10 +44,12 @@ void SewingLevelLoader::CreateShippedConfig() {
 
 std::string SewingLevelLoader::LevelName(int number) { return fmt::format("templates/levels/Level{}", number); }
 
-int SewingLevelLoader::LevelCount() {
+int SewingLevelLoader::LevelCount() { return LevelCount("Level"); }
+
+int SewingLevelLoader::LevelCount(const std::string& prefix) {
     int n = 0;
     while (n < 1000) {
-        const auto path = engine::Resources::PathOf(LevelName(n + 1));
+        const auto path = engine::Resources::PathOf(fmt::format("templates/levels/{}{}", prefix, n + 1));
         std::error_code ec;
         if (!path || !std::filesystem::is_regular_file(*path, ec)) break;
         ++n;
@@ -52,11 +57,13 @@ int SewingLevelLoader::LevelCount() {
     return n;
 }
 
-engine::SceneObject* SewingLevelLoader::Build(int number) {
+engine::SceneObject* SewingLevelLoader::Build(int number) { return BuildNamed(LevelName(number)); }
+
+engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceName) {
     RegisterSewingTypes(reflect::Registry::Default());
-    const auto source = engine::Resources::LoadTemplate(LevelName(number));
+    const auto source = engine::Resources::LoadTemplate(resourceName);
     if (!source) {
-        engine::Log::Error("level {0} not found ({1})", number, LevelName(number));
+        engine::Log::Error("level {0} not found", resourceName);
         return nullptr;
     }
     if (!Brodix::GameConfig::instance()) CreateShippedConfig();
@@ -65,7 +72,7 @@ engine::SceneObject* SewingLevelLoader::Build(int number) {
     SewingManager* manager = root ? root->GetComponent<SewingManager>() : nullptr;
     const SewingLevel* level = root ? root->GetComponent<SewingLevel>() : nullptr;
     if (!manager || !level) {
-        engine::Log::Error("{0} is not a sewing level", LevelName(number));
+        engine::Log::Error("{0} is not a sewing level", resourceName);
         if (root) engine::DestroyImmediate(root);
         return nullptr;
     }
@@ -91,6 +98,18 @@ engine::SceneObject* SewingLevelLoader::Build(int number) {
     needle.startPoint = engine::Ref<engine::Transform>(&dragPoint.transform());
     needle.models = {engine::Ref<engine::SceneObject>(&ball)};
     manager->sewingNeedle1Instance = engine::Ref<SewingNeedle1>(&needle);
+
+    if (const auto needleTemplate = engine::Resources::LoadTemplate(kNeedleTemplate)) {
+        engine::SceneObject* object = engine::Instantiate(needleTemplate, &root->transform());
+        if (SewingNeedle* visible = object ? object->GetComponent<SewingNeedle>() : nullptr) {
+            visible->camera = engine::Ref<render::Camera>(&camera);
+            manager->sewingNeedleInstance = engine::Ref<SewingNeedle>(visible);
+        } else if (object) {
+            engine::Log::Error("{0} holds no Sewing.SewingNeedle", kNeedleTemplate);
+            engine::DestroyImmediate(object);
+        }
+    }
+    manager->ChooseDragController();
 
     root->AddComponent<Brodix::GameManager>();
     return root;

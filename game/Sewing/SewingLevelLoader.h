@@ -21,6 +21,12 @@ public:
     // The level's root object, or nullptr (logged) when level `number` does not exist or is
     // not a sewing level.
     static engine::SceneObject* Build(int number);
+    // Any level template by resource name ("templates/levels/NailsLevel1"), built as a regular
+    // level is; nullptr (logged) when it does not exist or is not a sewing level. The types of
+    // a variant's level must be registered by the caller.
+    static engine::SceneObject* BuildNamed(const std::string& resourceName);
+    // Levels named "templates/levels/<prefix>1", "<prefix>2" ... up to the first missing one.
+    static int LevelCount(const std::string& prefix);
     // The game config object as it ships; the config's defaults (logged as an error) when its
     // template is missing or holds no config.
     static void CreateShippedConfig();

@@ -27,11 +27,11 @@ void SewingLinePainter::BeginDraw(std::optional<glm::vec3> position) {
     Draw(position, true);
     if (SewingThreadSpine* spine = sewingSpine()) {
         engine::Ref<SewingLinePainter> self(this);
-        spine->rope.onIncreased = [self](ThreadRope&, float amount) {
+        spine->rope().onIncreased = [self](ThreadRope&, float amount) {
             SewingLinePainter* p = self.get();
             if (SewingThreadSpine* s = p ? p->sewingSpine() : nullptr) p->SpineIncreased(*s, amount);
         };
-        spine->rope.onDecreased = [self](ThreadRope&, float cut, float rest) {
+        spine->rope().onDecreased = [self](ThreadRope&, float cut, float rest) {
             SewingLinePainter* p = self.get();
             if (SewingThreadSpine* s = p ? p->sewingSpine() : nullptr) p->SpineDecreased(*s, cut, rest);
         };
@@ -46,7 +46,7 @@ void SewingLinePainter::BeginDraw(std::optional<glm::vec3> position) {
 
 glm::vec3 SewingLinePainter::GetTouchPoint(std::optional<glm::vec3> screenPosition) {
     const SewingThreadSpine* spine = sewingSpine();
-    if (spine && spine->rope.manualRecalc) {
+    if (spine && spine->rope().manualRecalc) {
         if (const SewingManager* manager = SewingManager::instance()) {
             if (auto p = manager->GetThreadPoint()) return {p->x, p->y, 0.0f};
         }
@@ -56,7 +56,7 @@ glm::vec3 SewingLinePainter::GetTouchPoint(std::optional<glm::vec3> screenPositi
 
 void SewingLinePainter::Update() {
     SewingThreadSpine* spine = sewingSpine();
-    if (!spine || !spine->rope.manualRecalc) {
+    if (!spine || !spine->rope().manualRecalc) {
         if (isDrawing_) Draw(std::nullopt, false);
         // Developer shortcut: T tightens this stitch by one manual step per frame.
         if (spine && engine::Shortcuts::Held(SDLK_t)) {

@@ -29,7 +29,7 @@ void DecLength(SewingLinePainter& line, float value) {
     SewingThreadSpine* spine = line.sewingSpine();
     if (!spine) return;
     spine->SyncAnchors();
-    spine->rope.DecLength(value);
+    spine->rope().DecLength(value);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ void SewingLinePainter::TryPullTight(bool forced) {
     SewingThreadSpine* spine = sewingSpine();
     if (!spine) return;
     // Asked every time, so the pulling force is current.
-    const bool pulling = spine->rope.GetIsPulling();
+    const bool pulling = spine->rope().GetIsPulling();
     if ((!pulling && !forced) || isClosed_) return;
     ForcedTryPullTight(forced);
 }
@@ -47,7 +47,7 @@ void SewingLinePainter::ForcedTryPullTight(bool forced) {
     if (!spine) return;
     // A full pull is pullingMaxForce beyond the reach; harder pulls are not capped.
     float p = 1.0f;
-    if (!forced) p = pullingMaxForce > 0.0f ? spine->rope.PullingForce() / pullingMaxForce : 1.0f;
+    if (!forced) p = pullingMaxForce > 0.0f ? spine->rope().PullingForce() / pullingMaxForce : 1.0f;
     const Line::LineConfig* config = Line::LineConfig::instance();
     const float v = p * (config ? config->tightManualValue : tightManualValue);
     TightDestinationPoints(v);

@@ -8,6 +8,7 @@
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingLineConfig.h"
 #include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/SewingNeedle.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
@@ -41,7 +42,7 @@ float Dist2(const glm::vec3& a, const glm::vec3& b) {
 
 ThreadRope* RopeOf(SewingLinePainter* line) {
     SewingThreadSpine* spine = line ? line->sewingSpine() : nullptr;
-    return spine ? &spine->rope : nullptr;
+    return spine ? &spine->rope() : nullptr;
 }
 
 template <class T>
@@ -52,7 +53,12 @@ void DestroyAll(engine::SceneObject& root) {
 
 // --- Queries --------------------------------------------------------------------------------
 
-ISewingNeedle* SewingManager::sewingNeedle() const { return sewingNeedle1Instance.get(); }
+ISewingNeedle* SewingManager::sewingNeedle() const {
+    if (needleVisile) {
+        if (SewingNeedle* needle = sewingNeedleInstance.get()) return needle;
+    }
+    return sewingNeedle1Instance.get();
+}
 
 SewingLinePainter* SewingManager::ActiveLine() const {
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
@@ -99,11 +105,19 @@ bool SewingManager::AllHolesIsProperlyConnect() const {
 void SewingManager::Awake() {
     instance_ = engine::Ref<SewingManager>(this);
     const Brodix::GameConfig* config = Config();
-    needleVisile = config && config->needleVisible;
-    if (needleVisile) {
-        engine::Log::Error("the visible needle is not available in this build: the level uses the thread head");
+    (void)config;
+    ChooseDragController();
+}
+
+void SewingManager::ChooseDragController() {
+    const Brodix::GameConfig* config = Config();
+    const bool wanted = config && config->needleVisible;
+    needleVisile = wanted && sewingNeedleInstance;
+    if (wanted && !sewingNeedleInstance && sewingNeedle1Instance) {
+        engine::Log::Error("level {0} has no visible needle: it plays with the thread head", gameObject().name());
     }
-    if (sewingNeedle1Instance) sewingNeedle1Instance->gameObject().SetActive(true);
+    if (sewingNeedleInstance) sewingNeedleInstance->gameObject().SetActive(needleVisile);
+    if (sewingNeedle1Instance) sewingNeedle1Instance->gameObject().SetActive(!needleVisile);
 }
 
 void SewingManager::Start() {
@@ -155,7 +169,11 @@ void SewingManager::SpawnFirstLine() {
         engine::Log::Error("level {0} has no hole to start the thread at", gameObject().name());
         return;
     }
-    if (sewingNeedle1Instance) sewingNeedle1Instance->transform().SetPosition(first->position());
+    if (needleVisile && sewingNeedleInstance) {
+        sewingNeedleInstance->transform().SetPosition(first->position());
+    } else if (sewingNeedle1Instance) {
+        sewingNeedle1Instance->transform().SetPosition(first->position());
+    }
     SewingLinePainter* line = CreateLine(*first, true);
     if (!line) return;
     first->Take(nullptr, line, nullptr);
@@ -185,7 +203,7 @@ SewingLinePainter* SewingManager::CreateLine(SewingHole& startHole, bool isFirst
     line->BeginDraw(startHole.position());
     if (lines.empty()) {
         line->sewingSpine()->fixLastPoint = false;
-        line->sewingSpine()->rope.fixLastPoint = false;
+        line->sewingSpine()->rope().fixLastPoint = false;
     }
     if (swichLineIsFront) lineIsFront = !lineIsFront;
     lines.emplace_back(line);
@@ -202,11 +220,18 @@ void SewingManager::CheckLineInHole() {
     const float magnet = magnetDistance();
     const Brodix::GameConfig* config = Config();
     const float configMagnet = config ? config->holeMagnetDistance : 1.0f;
+    SewingNeedle* needle3d = needleVisile ? sewingNeedleInstance.get() : nullptr;
     for (const auto& ref : holes) {
         SewingHole* hole = ref.get();
         if (!hole || hole->IsTaken()) continue;
         const glm::vec3 p = hole->position();
         const bool lastConnected = line->lastConnectedHole.get() == hole;
+        if (needle3d) {
+            // The needle captures a hole itself once it has gone through it.
+            if (!needle3d->isLockedInHole() && !lastConnected) needle3d->CheckForLockInHole(*hole);
+            if (lastConnected && Dist2(p, tip) > magnet * magnet) line->lastConnectedHole.reset();
+            continue;
+        }
         const bool captured = hole->Visible() && Dist2(p, start) <= paidOut * paidOut &&
                               Dist2(p, tip) <= magnet * magnet && hole->CanBeTaked() && !lastConnected;
         if (!captured) {

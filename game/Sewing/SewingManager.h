@@ -37,6 +37,7 @@ class ISewingNeedle;
 class SewingCloth;
 class SewingHole;
 class SewingLinePainter;
+class SewingNeedle;
 class SewingNeedle1;
 class SewingToy;
 class SewingTutorial;
@@ -66,6 +67,7 @@ public:
     bool reparentToToy = false;
     bool goToOriginOnWin = true;
     engine::Ref<SewingNeedle1> sewingNeedle1Instance;
+    engine::Ref<SewingNeedle> sewingNeedleInstance;  // the visible 3D needle, when the level has one
     bool forcePriorityTighting = false;
     float helpMagnetDistance = 0.55f;
     bool useTutorial = false;              // this level runs the lesson
@@ -109,6 +111,10 @@ public:
     virtual std::optional<glm::vec3> GetThreadPoint() const;
 
     // --- Operations -----------------------------------------------------------------------
+    // Picks the drag controller from the game config's needleVisible (the thread head when the
+    // level has no needle) and activates its object, deactivating the other's. Run at creation
+    // and again by whoever wires the controllers in later.
+    void ChooseDragController();
     virtual void RegisterCloth(SewingCloth& cloth);
     virtual void RegisterHole(SewingHole& hole);
     virtual void SpawnFirstLine();
@@ -162,7 +168,7 @@ private:
                          (camera, toy, sewingLineTemplate, swichLineIsFront, lineHeadColor, rotationDelay,
                           rotationAngle, rotationEase, moveToCenter, moveToCenterDelay, centerPoint,
                           checkHoleProperlyDelay, winDelay, hideOnlyLastLine, reparentToToy, goToOriginOnWin,
-                          sewingNeedle1Instance, forcePriorityTighting, helpMagnetDistance, useTutorial, tutorial),
+                          sewingNeedle1Instance, sewingNeedleInstance, forcePriorityTighting, helpMagnetDistance, useTutorial, tutorial),
                          (), ())
 };
 

@@ -134,15 +134,15 @@ void SewingNeedle1::Solve() {
     if (!spine) return;
     line->Draw(std::nullopt, false);
     spine->SyncAnchors();
-    spine->rope.RecalcPoints();
+    spine->rope().RecalcPoints();
     CorrectBack();
     UpdatePosition();
 }
 
 void SewingNeedle1::CorrectBack() {
     SewingThreadSpine* spine = ActiveSpine();
-    if (!spine || spine->rope.Points().empty() || points_.size() < 2) return;
-    points_[0] = glm::vec2(spine->rope.LastPoint());
+    if (!spine || spine->rope().Points().empty() || points_.size() < 2) return;
+    points_[0] = glm::vec2(spine->rope().LastPoint());
     points_[1] = points_[0] + length_ * Bearing(points_[1] - points_[0]);
 }
 
@@ -154,8 +154,8 @@ void SewingNeedle1::UpdatePosition() {
 void SewingNeedle1::UpdateModel() {
     SewingManager* manager = SewingManager::instance();
     SewingThreadSpine* spine = ActiveSpine();
-    if (spine && spine->rope.Points().size() >= 2) {
-        const auto& pts = spine->rope.Points();
+    if (spine && spine->rope().Points().size() >= 2) {
+        const auto& pts = spine->rope().Points();
         const glm::vec2 d = glm::vec2(pts.back()) - glm::vec2(pts[pts.size() - 2]);
         glm::vec2 direction{0.0f, 1.0f};
         if (d != glm::vec2(0.0f)) {

@@ -61,17 +61,19 @@ public:
     glm::vec2 dragStartPointer() const { return startDrag_; }
     glm::vec2 dragStartPoint() const { return startPos_; }
 
+    // The primary pointer (the first touch, else the mouse), as both drag controllers read it:
+    // its screen position, and whether it went down this frame, is held, or went up.
+    static glm::vec2 PointerPosition();
+    static bool PointerPressed();
+    static bool PointerHeld();
+    static bool PointerReleased();
+
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
-    // Screen position of the primary pointer (the first touch, else the mouse).
-    static glm::vec2 PointerPosition();
-    static bool PointerPressed();
-    static bool PointerHeld();
-    static bool PointerReleased();
 
     void SetPosition(const glm::vec2& offset);
     void Solve();

@@ -17,6 +17,7 @@
 #include "game/Sewing/SewingLineConfig.h"
 #include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingNeedle.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
@@ -25,6 +26,8 @@
 #include "platform/engine/ComponentTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Outline/RegisterOutlineComponents.h"
+#include "platform/render/Cutout/CutoutMeshRenderer.h"
+#include "platform/render/Cutout/RegisterCutoutComponents.h"
 #include "platform/render/Particles/RegisterParticleComponents.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -37,6 +40,7 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     render::RegisterParticleComponents(registry);
     render::RegisterOutlineComponents(registry);
     Brodix::RegisterRouteTypes(registry);
+    render::RegisterCutoutComponents(registry);
     registry.Enum<UndoType>("Sewing.UndoType");
     if (!registry.Find("tween.Ease")) registry.Enum<tween::Ease>("tween.Ease");
     registry.Struct<ShapePiece>("Sewing.ShapePiece");
@@ -53,6 +57,7 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     engine::RegisterComponent<ClothBody>(registry, "Sewing.ClothBody");
     engine::RegisterComponent<ClothShape>(registry, "Sewing.ClothShape");
     engine::RegisterComponent<MarkSprite>(registry, "Sewing.MarkSprite");
+    engine::RegisterComponent<SewingNeedle>(registry, "Sewing.SewingNeedle");
     engine::RegisterComponent<SewingLinePainter>(registry, "Sewing.SewingLinePainter").Base<Line::LinePainter>();
     engine::RegisterComponent<SewingThreadSpine>(registry, "Sewing.SewingThreadSpine").Base<Line::LinePainterSpine>();
     engine::RegisterComponent<SewingThreadLineRenderer>(registry, "Sewing.SewingThreadLineRenderer")

@@ -145,6 +145,7 @@ void ThreadRope::SewingCorrect(std::optional<glm::vec3> newPos, std::optional<gl
         const glm::vec2 a = Bearing(p[i + 1], p[i]);  // of the old p[i] from the new p[i + 1]
         const float next = i == 1 ? Distance(p[0], p[1]) : sewingSegmentLength;
         p[i] = glm::vec3(p[i + 1].x + c * a.x, p[i + 1].y + c * a.y, 0.0f);
+        if (pointHook_) p[i] = OnPointPlaced(p[i + 1], p[i]);
         c = next;
     }
 
@@ -156,7 +157,7 @@ void ThreadRope::SewingCorrect(std::optional<glm::vec3> newPos, std::optional<gl
         SewingCorrectBack(start);
     } else if (!isSecondStep) {
         SewingCorrectBack(start);
-        SewingCorrect(newPos, startPos, true);
+        if (UsesSecondTipWalk()) SewingCorrect(newPos, startPos, true);
     }
 }
 
@@ -172,6 +173,7 @@ void ThreadRope::SewingCorrectBack(const glm::vec2& pos) {
         const glm::vec2 a = Bearing(p[i - 1], p[i]);
         const float next = i + 1 == k ? Distance(p[i], p[k]) : sewingSegmentLength;
         p[i] = glm::vec3(p[i - 1].x + c * a.x, p[i - 1].y + c * a.y, 0.0f);
+        if (pointHook_) p[i] = OnPointPlaced(p[i - 1], p[i]);
         c = next;
     }
 }

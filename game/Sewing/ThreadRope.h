@@ -6,9 +6,16 @@
 // paid out by inserting points at the start, up to the rope's maximum length; a pen held beyond
 // that reach is reported as a pull. Tightening shortens a closed rope from its end-hole side.
 //
-// Plain model without scene dependencies: the stitch's line object owns one and keeps the pen
-// and the hole positions current before it calls in (holes move with their cloth parts).
+// Plain model without scene dependencies: the stitch's spine owns one by pointer and keeps the
+// pen and the hole positions current before it calls in (holes move with their cloth parts).
 // Points are preallocated for the whole rope by Init, so a solve never allocates.
+//
+// Variants of the rope derive from it and change only these steps: the tip walk
+// (SewingCorrect), the start walk (SewingCorrectBack), whether an open tied rope walks from the
+// tip a second time (UsesSecondTipWalk), the shortening and where its rest goes (DecLength),
+// and, per point, where a point that a walk has just placed from its neighbour goes
+// (OnPointPlaced, called only for a rope built WithPointHook, so the regular rope pays nothing
+// for it).
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -20,6 +27,13 @@ namespace Sewing {
 
 class ThreadRope {
 public:
+    ThreadRope() = default;
+    ThreadRope(const ThreadRope&) = default;
+    ThreadRope& operator=(const ThreadRope&) = default;
+    ThreadRope(ThreadRope&&) = default;
+    ThreadRope& operator=(ThreadRope&&) = default;
+    virtual ~ThreadRope() = default;
+
     // --- Values of the stitch template -------------------------------------------------------
     float maxLength = 20.0f;          // thread length of the stitch
     bool isEndless = false;           // no length limit (never for the thread)
@@ -64,11 +78,16 @@ public:
     void Update();
     // One solve towards the pen (open) or the end hole (closed).
     void RecalcPoints();
-    void SewingCorrect(std::optional<glm::vec3> newPos, std::optional<glm::vec3> startPos, bool isSecondStep);
-    void SewingCorrectBack(const glm::vec2& pos);
+    // The walk from the tip: the tip goes to newPos (when given) and every point follows its
+    // outer neighbour; a tied rope then walks from startPos (see UsesSecondTipWalk).
+    virtual void SewingCorrect(std::optional<glm::vec3> newPos, std::optional<glm::vec3> startPos, bool isSecondStep);
+    // The walk from the start: the first point goes to pos and every point follows its inner
+    // neighbour, so the tip is pulled back within reach of the start.
+    virtual void SewingCorrectBack(const glm::vec2& pos);
     void CheckForAddPoint();
-    // Shortens the rope from its end-hole side by up to decValue.
-    void DecLength(float decValue);
+    // Shortens the rope from its end-hole side by up to decValue; what it does not take is
+    // handed on through onDecreased.
+    virtual void DecLength(float decValue);
     bool GetIsPulling();
     bool IsPulling() { return GetIsPulling(); }
 
@@ -92,11 +111,30 @@ public:
     float PullingForce() const { return pullingForce_; }
     const glm::vec3& PullingDirection() const { return pullingDirection_; }
 
-private:
+protected:
+    // Marks a rope whose walks call OnPointPlaced after every point they place.
+    struct WithPointHook {};
+    explicit ThreadRope(WithPointHook) : pointHook_(true) {}
+
+    // An open tied rope walks from its start and then from the tip again, so the tip ends on
+    // the pen; a rope answering false ends its solve with the start walk.
+    virtual bool UsesSecondTipWalk() const { return true; }
+    // Where a point that a walk has just placed goes, given the neighbour it was placed from.
+    // Called only for a rope built WithPointHook; the regular rope keeps the point.
+    virtual glm::vec3 OnPointPlaced(const glm::vec3& neighbour, const glm::vec3& placed) {
+        (void)neighbour;
+        return placed;
+    }
+
     void RaiseIncreased(float amount);
     void RaiseDecreased(float cut, float rest);
     void RaiseFullTight();
+    // The last point snaps onto the end hole and the stitch is fully tight (closed ropes only).
     void BecomeTight();
+    std::vector<glm::vec3>& MutablePoints() { return points_; }
+
+private:
+    bool pointHook_ = false;
 
     std::vector<glm::vec3> points_;
     float currentLength_ = 0.0f;

@@ -180,7 +180,7 @@ TEST_F(LevelPlayTest, SewingTheBearsHeadRightPairFirstLeavesTheArmOutOfReachAndE
     // Nothing was hidden: the arm's seam is open, visible and beyond the thread's reach.
     const Sewing::SewingLinePainter* open = manager->ActiveLine();
     ASSERT_TRUE(open && open->startHole);
-    const float reach = open->sewingSpine()->rope.MaxLength();
+    const float reach = open->sewingSpine()->rope().MaxLength();
     for (const auto& h : unsewn) {
         EXPECT_TRUE(h->Visible() && !h->IsTaken()) << h->name();
         EXPECT_GT(glm::distance(glm::vec2(h->position()), glm::vec2(open->startHole->position())), reach) << h->name();
@@ -229,7 +229,7 @@ TEST_F(LevelPlayTest, APullLetGoHalfwayWaitsAndAFreshGrabInTheWindowFinishesTheL
     ASSERT_TRUE(needle && open && open->startHole);
     const glm::vec2 s{open->startHole->position()};
     const glm::vec2 away = glm::normalize(glm::vec2(needle->points()[1]) - s);
-    const glm::vec2 goal = s + away * (open->sewingSpine()->rope.MaxLength() + 1.0f + needle->length());
+    const glm::vec2 goal = s + away * (open->sewingSpine()->rope().MaxLength() + 1.0f + needle->length());
     const glm::vec2 delta = (goal - needle->points()[1]) / needle->unitSize();
     const engine::ScreenInfo screen = engine::Application::screen();
     glm::vec2 pointer{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};

@@ -99,7 +99,7 @@ TEST_F(SewingRulesTest, CaptureTakesTheFirstRegisteredHoleInReachAndNothingBeyon
 
         // Pay the whole thread out on the far side of the start hole, away from every hole, then
         // come back between the two holes, both within the thread's reach.
-        const float thread = manager->ActiveLine()->sewingSpine()->rope.MaxLength();
+        const float thread = manager->ActiveLine()->sewingSpine()->rope().MaxLength();
         ASSERT_LT(glm::distance(start, a), thread);
         ASSERT_LT(glm::distance(start, b), thread);
         TipTo(start - (thread + 1.0f) * glm::normalize(mid - start));
@@ -183,10 +183,10 @@ TEST_F(SewingRulesTest, ThreadIsTakenBackFromTheSeamWhenPaidOutAndWhenPulledBeyo
     ASSERT_EQ(manager->lines.size(), 3u);
     auto seam = [&] {
         float total = 0.0f;
-        for (std::size_t i = 0; i + 1 < manager->lines.size(); ++i) total += manager->lines[i]->sewingSpine()->rope.CurrentLength();
+        for (std::size_t i = 0; i + 1 < manager->lines.size(); ++i) total += manager->lines[i]->sewingSpine()->rope().CurrentLength();
         return total;
     };
-    Sewing::ThreadRope& open = manager->ActiveLine()->sewingSpine()->rope;
+    Sewing::ThreadRope& open = manager->ActiveLine()->sewingSpine()->rope();
     const glm::vec2 s{open.StartPoint()};
 
     // Paying out 1 unit takes 1 unit (decMult 1) back from the stitches already sewn.
@@ -201,7 +201,7 @@ TEST_F(SewingRulesTest, ThreadIsTakenBackFromTheSeamWhenPaidOutAndWhenPulledBeyo
     const float full = seam();
     float slack = 0.0f;  // what the sewn stitches can still give up
     for (std::size_t i = 0; i + 1 < manager->lines.size(); ++i) {
-        Sewing::ThreadRope& rope = manager->lines[i]->sewingSpine()->rope;
+        Sewing::ThreadRope& rope = manager->lines[i]->sewingSpine()->rope();
         slack += std::max(0.0f, rope.LineLength() - rope.PointsMaxLength());
     }
     manager->ActiveLine()->TryPullTight(false);

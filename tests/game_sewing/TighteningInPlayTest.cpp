@@ -171,7 +171,7 @@ TEST_F(TighteningInPlay, TightStitchesMoveTheirTargetsFromTheirHolesASlackOneHol
     for (; frame < 60 * 60 && !manager->isWinStarted && !manager->isFinished; ++frame) {
         SewingLinePainter* open = manager->ActiveLine();
         ASSERT_NE(open, nullptr);
-        Sewing::ThreadRope& rope = open->sewingSpine()->rope;
+        Sewing::ThreadRope& rope = open->sewingSpine()->rope();
         std::map<const SewingLinePainter*, Targets> before;
         for (const auto* line : JointStitches()) before[line] = TargetsOf(*line);
         const auto runBefore = TightRun();

@@ -1,8 +1,10 @@
 // level_lint [level names...]: checks levels against the sewing rules; without names, every
-// shipped regular level. Prints each problem as "<level>: <problem>" and exits 1 when any
+// shipped regular level and every nails level (whose own rules are added to theirs). Prints each problem as "<level>: <problem>" and exits 1 when any
 // level fails.
 #include "game/Sewing/LevelLinter.h"
-#include "game/Sewing/SewingRegistration.h"
+#include "game/Sewing/Nails/NailsLevelLinter.h"
+#include "game/Sewing/Nails/NailsRegistration.h"
+#include "game/Sewing/Nails/SewingNailsManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/reflect/Registry.h"
@@ -15,18 +17,22 @@
 
 int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
-    Sewing::RegisterSewingTypes(reflect::Registry::Default());
+    PointNumbers::RegisterNailsTypes(reflect::Registry::Default());
     engine::Engine eng;
 
     std::vector<std::string> levels(argv + 1, argv + argc);
-    if (levels.empty()) levels = Sewing::LevelLinter::RegularLevels();
+    if (levels.empty()) {
+        levels = Sewing::LevelLinter::RegularLevels();
+        for (std::string& name : PointNumbers::NailsLevelLinter::Levels()) levels.push_back(std::move(name));
+    }
     if (levels.empty()) {
         std::fputs("level_lint: no levels found\n", stderr);
         return 1;
     }
     int failed = 0;
     for (const std::string& level : levels) {
-        const auto problems = Sewing::LevelLinter::Check(level);
+        const bool nails = level.find(Sewing::SewingNailsManager::kLevelPrefix) != std::string::npos;
+        const auto problems = nails ? PointNumbers::NailsLevelLinter::Check(level) : Sewing::LevelLinter::Check(level);
         for (const auto& p : problems) fmt::print("{}: {}\n", level, p);
         if (!problems.empty()) ++failed;
     }

@@ -1,0 +1,9 @@
+#include "game/Sewing/Nails/SewingNailsNail.h"
+
+#include "platform/engine/Transform.h"
+
+namespace PointNumbers {
+
+glm::vec3 SewingNailsNail::Position() const { return transform().position(); }
+
+}  // namespace PointNumbers

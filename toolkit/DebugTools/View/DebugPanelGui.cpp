@@ -102,7 +102,7 @@ void DebugPanelGui::EnsureContext() {
     io.SetClipboardTextFn = &SetClipboard;
     io.ConfigInputTextCursorBlink = false;  // steady pictures
     ImGui::StyleColorsDark();
-    font_ = ImGuiDrawRenderer::FontTexture(io);
+    font_ = ImGuiDrawRenderer::FontTextures(io);
     ImGui::SetCurrentContext(previous);
 }
 
@@ -126,6 +126,13 @@ bool DebugPanelGui::LastRect(const DebugControl& control, glm::vec2& min, glm::v
             return true;
         }
     return false;
+}
+
+bool DebugPanelGui::KeypadDigitRect(int digit, glm::vec2& min, glm::vec2& max) const {
+    if (!keypadDrawn_ || digit < 0 || digit > 9) return false;
+    min = keypadRects_[static_cast<std::size_t>(digit)].first;
+    max = keypadRects_[static_cast<std::size_t>(digit)].second;
+    return true;
 }
 
 void DebugPanelGui::LateUpdate() {
@@ -200,7 +207,8 @@ void DebugPanelGui::FeedInput(glm::vec2 pageSize) {
     if (const std::string& typed = engine::Input::inputString(); !typed.empty()) io.AddInputCharactersUTF8(typed.c_str());
 
     // Text big enough to read and touch on a phone-sized page.
-    const float scale = std::clamp(std::min(pageSize.x / 480.0f, pageSize.y / 800.0f), 1.0f, 4.0f);
+    // Whole steps keep the pixel font sharp.
+    const float scale = std::floor(std::clamp(std::min(pageSize.x / 480.0f, pageSize.y / 800.0f), 1.0f, 4.0f));
     io.FontGlobalScale = scale;
     if (!styled_) {
         styled_ = true;
@@ -245,7 +253,8 @@ void DebugPanelGui::Paint(render::FrameDrawer& drawer) {
     const ImDrawData* data = ImGui::GetDrawData();
     if (!data || !data->Valid) return;
     const LanscapeDebugPanelView* t = turn();
-    renderer_.Draw(*data, drawer, font_, [t](glm::vec2 p) { return t ? t->Turn(p) : p; });
+    const bool turned = t && t->rotated;
+    renderer_.Draw(*data, drawer, font_, [t](glm::vec2 p) { return t ? t->Turn(p) : p; }, turned);
 }
 
 void DebugPanelGui::DrawPanel(DebugPanel& panel, glm::vec2 pageSize) {
@@ -299,6 +308,8 @@ void DebugPanelGui::DrawControl(DebugControl& control) {
     if (!control.visible) return;
     if (control.sameLine) ImGui::SameLine();
     ImGui::PushID(&control);
+    // One group per control, so its rectangle covers its caption and its field.
+    ImGui::BeginGroup();
     const float indent = control.leftMargin;
     if (indent > 0.0f) ImGui::Indent(indent);
     switch (control.kind()) {
@@ -361,15 +372,17 @@ void DebugPanelGui::DrawControl(DebugControl& control) {
             break;
         }
     }
+    if (indent > 0.0f) ImGui::Unindent(indent);
+    ImGui::EndGroup();
     rects_.push_back({&control, {ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y},
                       {ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y}});
-    if (indent > 0.0f) ImGui::Unindent(indent);
     ImGui::PopID();
 }
 
 void DebugPanelGui::DrawKeypad(DebugPanel& panel, glm::vec2 pageSize) {
     PasswordView* keypad = panel.passwordView.get();
     const char* id = "Access code";
+    keypadDrawn_ = false;
     if (!keypad || !keypad->shown()) {
         // Closed by the model (a corner gesture, a close): take the window down too.
         if (ImGui::IsPopupOpen(id) && ImGui::BeginPopupModal(id)) {
@@ -394,7 +407,10 @@ void DebugPanelGui::DrawKeypad(DebugPanel& panel, glm::vec2 pageSize) {
         if (d == 0) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + size + ImGui::GetStyle().ItemSpacing.x);
         const std::string label = std::to_string(d);
         if (ImGui::Button(label.c_str(), ImVec2(size, size)) && pressed < 0) pressed = d;
+        keypadRects_[static_cast<std::size_t>(d)] = {{ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y},
+                                                     {ImGui::GetItemRectMax().x, ImGui::GetItemRectMax().y}};
     }
+    keypadDrawn_ = true;
     if (pressed >= 0) {
         keypad->OnDigitPressed(pressed);
         if (!keypad->shown()) ImGui::CloseCurrentPopup();

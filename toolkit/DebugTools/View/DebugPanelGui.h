@@ -21,7 +21,10 @@
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct ImGuiContext;
 
@@ -50,6 +53,8 @@ public:
     // The rectangle (page pixels, origin top-left: min, max) of the control's last drawing;
     // none when it was not drawn in the last frame.
     bool LastRect(const DebugControl& control, glm::vec2& min, glm::vec2& max) const;
+    // The same for a digit key of the keypad.
+    bool KeypadDigitRect(int digit, glm::vec2& min, glm::vec2& max) const;
 
     BOOST_DESCRIBE_CLASS(DebugPanelGui, (), (), (), ())
 
@@ -76,7 +81,7 @@ private:
     LanscapeDebugPanelView* turn() const;
 
     ImGuiContext* context_ = nullptr;
-    std::shared_ptr<render::Texture> font_;
+    ImGuiDrawRenderer::Font font_;
     ImGuiDrawRenderer renderer_;
     bool hasFrame_ = false;
     bool ownsTextFocus_ = false;
@@ -84,6 +89,8 @@ private:
     engine::Ref<engine::Component> blockedEvents_;
     std::vector<Rect> rects_;
     std::vector<Rect> lastRects_;
+    std::array<std::pair<glm::vec2, glm::vec2>, 10> keypadRects_{};
+    bool keypadDrawn_ = false;
 
     inline static engine::Ref<DebugPanelGui> current_;
 };

@@ -23,18 +23,27 @@ class ImGuiDrawRenderer {
 public:
     using PageToTarget = std::function<glm::vec2(glm::vec2)>;
 
-    // Builds the context's font atlas into a texture and names it as the atlas's texture id.
-    // The texture must outlive the context's frames.
-    static std::shared_ptr<render::Texture> FontTexture(ImGuiIO& io);
+    // The context's font atlas as a texture (named as the atlas's texture id), and the same
+    // atlas turned a quarter, which the turned page samples so that texels still run along the
+    // target's rows and columns (renderers sample an axis-aligned texture most exactly). Both
+    // must outlive the context's frames.
+    struct Font {
+        std::shared_ptr<render::Texture> upright;
+        std::shared_ptr<render::Texture> turned;
+    };
+    static Font FontTextures(ImGuiIO& io);
 
-    // Draws the data; `font` is the atlas texture (FontTexture); `toTarget` maps a page point
-    // to target pixels (identity when empty).
-    void Draw(const ImDrawData& data, render::FrameDrawer& drawer, const std::shared_ptr<render::Texture>& font,
-              const PageToTarget& toTarget);
+    // Draws the data; `font` is the atlas (FontTextures); `toTarget` maps a page point to
+    // target pixels (identity when empty); `turned` says that it is the debug panel's quarter
+    // turn (page x to target up, page y to target right), drawn with the turned atlas.
+    void Draw(const ImDrawData& data, render::FrameDrawer& drawer, const Font& font, const PageToTarget& toTarget,
+              bool turned);
 
     int lastCommands() const { return commands_; }
 
 private:
+    void StartQuadsAtTheirTopLeft();
+
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int commands_ = 0;

@@ -18,6 +18,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/reflect/Registry.h"
+#include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
@@ -131,7 +132,18 @@ void BuildBoot(engine::Scene&) {
     engine::SceneManager::LoadScene("MainScene");
 }
 
+// The hidden debug panel: three taps in the top-left corner open it.
+void BuildDebugPanel() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        KestruneTools::RegisterDebugToolsComponents(reflect::Registry::Default());
+    }
+    Place("templates/Debug/DebugPanel");
+}
+
 void BuildMain(engine::Scene& scene) {
+    BuildDebugPanel();
     if (levelToPlay > 0) {
         BuildLevel(scene);
         return;

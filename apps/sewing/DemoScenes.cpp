@@ -21,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
+#include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
@@ -145,7 +146,18 @@ void BuildBoot(engine::Scene&) {
     engine::SceneManager::LoadScene("MainScene");
 }
 
+// The hidden debug panel: three taps in the top-left corner open it.
+void BuildDebugPanel() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        KestruneTools::RegisterDebugToolsComponents(reflect::Registry::Default());
+    }
+    Place("templates/Debug/DebugPanel");
+}
+
 void BuildMain(engine::Scene& scene) {
+    BuildDebugPanel();
     if (levelToPlay > 0) {
         BuildLevel(scene);
         return;

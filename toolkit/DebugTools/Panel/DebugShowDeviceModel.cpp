@@ -1,0 +1,9 @@
+#include "toolkit/DebugTools/Panel/DebugShowDeviceModel.h"
+
+#include "platform/engine/Application.h"
+
+namespace KestruneTools {
+
+void DebugShowDeviceModel::Update() { deviceModel = engine::Application::deviceModel(); }
+
+}  // namespace KestruneTools

@@ -1,0 +1,30 @@
+#pragma once
+// An on/off switch of a debug panel item. SetIsOn changes the state and raises
+// onValueChanged with the new state when it changed (a press of the player goes through it);
+// SetIsOnWithoutNotify is for re-reading a bound value. `radio` only changes the look (a
+// round button for a member of an exclusive group).
+#include "platform/engine/Event.h"
+#include "toolkit/DebugTools/Panel/DebugControl.h"
+
+namespace KestruneTools {
+
+class DebugToggle : public DebugControl {
+public:
+    explicit DebugToggle(std::string caption = {}) : DebugControl(Kind::Toggle, std::move(caption)) {}
+
+    bool radio = false;
+    engine::Event<bool> onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on) {
+        if (on == isOn_) return;
+        isOn_ = on;
+        onValueChanged.Invoke(on);
+    }
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+private:
+    bool isOn_ = false;
+};
+
+}  // namespace KestruneTools

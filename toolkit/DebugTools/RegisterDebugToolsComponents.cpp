@@ -1,0 +1,56 @@
+#include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
+
+#include "platform/engine/ComponentTypes.h"
+#include "toolkit/DebugTools/Config/ConfigDebugView.h"
+#include "toolkit/DebugTools/Config/ConfigEditorFromComponent.h"
+#include "toolkit/DebugTools/Logs/LogsCapturer.h"
+#include "toolkit/DebugTools/Logs/LogsDebugView.h"
+#include "toolkit/DebugTools/Modules/AdsDebugView.h"
+#include "toolkit/DebugTools/Modules/BuildModesDebugView.h"
+#include "toolkit/DebugTools/Modules/IAPDebugView.h"
+#include "toolkit/DebugTools/Modules/InternetDebugView.h"
+#include "toolkit/DebugTools/Modules/LocalizationDebugView.h"
+#include "toolkit/DebugTools/Modules/RateAppAdvancedDebugView.h"
+#include "toolkit/DebugTools/Modules/ShareDebugView.h"
+#include "toolkit/DebugTools/Modules/TouchesDebugView.h"
+#include "toolkit/DebugTools/Modules/WindowsDebugView.h"
+#include "toolkit/DebugTools/Panel/DebugPanel.h"
+#include "toolkit/DebugTools/Panel/DebugPanelItemHeader.h"
+#include "toolkit/DebugTools/Panel/DebugPanelTabView.h"
+#include "toolkit/DebugTools/Panel/DebugShowDeviceModel.h"
+#include "toolkit/DebugTools/Panel/DebugStopTime.h"
+#include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
+#include "toolkit/DebugTools/Panel/PasswordView.h"
+#include "toolkit/DebugTools/Panel/PlayPauseView.h"
+#include "toolkit/DebugTools/View/DebugPanelGui.h"
+
+namespace KestruneTools {
+
+void RegisterDebugToolsComponents(reflect::Registry& registry) {
+    using engine::RegisterComponent;
+    RegisterComponent<DebugPanel>(registry, "KestruneTools.DebugPanel");
+    RegisterComponent<DebugPanelGui>(registry, "KestruneTools.DebugPanelGui");
+    RegisterComponent<PasswordView>(registry, "KestruneTools.PasswordView");
+    RegisterComponent<LanscapeDebugPanelView>(registry, "KestruneTools.LanscapeDebugPanelView");
+    RegisterComponent<DebugPanelTabView>(registry, "KestruneTools.DebugPanelTabView");
+    RegisterComponent<DebugPanelItemHeader>(registry, "KestruneTools.DebugPanelItemHeader");
+    RegisterComponent<PlayPauseView>(registry, "KestruneTools.PlayPauseView");
+    RegisterComponent<DebugStopTime>(registry, "KestruneTools.DebugStopTime");
+    RegisterComponent<DebugShowDeviceModel>(registry, "KestruneTools.DebugShowDeviceModel");
+    RegisterComponent<ConfigEditorFromComponent>(registry, "KestruneTools.ConfigEditorFromComponent");
+    RegisterComponent<LogsCapturer>(registry, "KestruneTools.LogsCapturer");
+
+    RegisterComponent<ConfigDebugView>(registry, "KestruneTools.ConfigDebugView");
+    RegisterComponent<LogsDebugView>(registry, "KestruneTools.LogsDebugView");
+    RegisterComponent<BuildModesDebugView>(registry, "KestruneTools.BuildModesDebugView");
+    RegisterComponent<TouchesDebugView>(registry, "KestruneTools.TouchesDebugView");
+    RegisterComponent<InternetDebugView>(registry, "KestruneTools.InternetDebugView");
+    RegisterComponent<WindowsDebugView>(registry, "KestruneTools.WindowsDebugView");
+    RegisterComponent<ShareDebugView>(registry, "KestruneTools.ShareDebugView");
+    RegisterComponent<RateAppAdvancedDebugView>(registry, "KestruneTools.RateAppAdvancedDebugView");
+    RegisterComponent<LocalizationDebugView>(registry, "KestruneTools.LocalizationDebugView");
+    RegisterComponent<IAPDebugView>(registry, "KestruneTools.IAPDebugView");
+    RegisterComponent<AdsDebugView>(registry, "KestruneTools.AdsDebugView");
+}
+
+}  // namespace KestruneTools

@@ -110,9 +110,16 @@ void BuildLevelInterface() {
     Place("templates/ui/LevelUI");
 }
 
+// The scene's sound and music managers and its particle effects.
+void BuildSoundAndEffects() {
+    Place("templates/SoundAndMusic");
+    Place("templates/effects/EffectsManager");
+}
+
 void BuildLevel(engine::Scene& scene) {
     Brodix::RegisterGameTypes(reflect::Registry::Default());
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
+    BuildSoundAndEffects();
     exitCode = 1;  // until the level is won
     engine::SceneObject* level = SewingLevelLoader::Build(levelToPlay);
     if (!level) {

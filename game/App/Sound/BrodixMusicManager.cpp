@@ -94,7 +94,10 @@ engine::Routine BrodixMusicManager::FadeOut(engine::Ref<services::AudioSource> s
             source->clip.reset();
             co_return;
         }
-        working = std::max(0.0f, working - engine::Time::fixedDeltaTime());
+        working -= engine::Time::fixedDeltaTime();
+        // What is left below a millionth is the rounding of the step's length, not volume: a
+        // volume of 1 at 50 steps a second is gone after 50 steps.
+        if (working < 1e-6f) working = 0.0f;
         source->SetVolume(working);
         co_await engine::NextFixedStep();
     }

@@ -119,10 +119,17 @@ void AddNotificationManager(engine::Scene& scene) {
     scene.CreateObject("PushNotificationsManager").AddComponent<KestruneTools::PushNotifications::PushNotificationsManager>();
 }
 
+// The scene's sound and music managers and its particle effects.
+void BuildSoundAndEffects() {
+    Place("templates/SoundAndMusic");
+    Place("templates/effects/EffectsManager");
+}
+
 void BuildLevel(engine::Scene& scene) {
     Brodix::RegisterGameTypes(reflect::Registry::Default());
     AddNotificationManager(scene);
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
+    BuildSoundAndEffects();
     exitCode = 1;  // until the level is won
     engine::SceneObject* level = SewingLevelLoader::Build(levelToPlay);
     if (!level) {

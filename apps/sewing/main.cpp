@@ -16,6 +16,8 @@
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedAdOverlay.h"
 #include "platform/services/SimulatedPublisherSdk.h"
+#include "platform/services/Audio.h"
+#include "platform/services/SdlAudio.h"
 #include "toolkit/ECSGame/DataVersion.h"
 #include "toolkit/core/BuildInfo.h"
 #include "toolkit/core/BuildMode.h"
@@ -145,6 +147,20 @@ int main(int argc, char** argv) {
     if (options.autoplay && options.level == 0) options.level = 1;
     target->SetKeepLastFrame(!options.screenshot.empty());
 
+    // The audio device outlives the scene: its objects give back what they hold as they go.
+    // Headless runs play into SDL's dummy driver unless SDL_AUDIODRIVER names another.
+    services::SdlAudio audio;
+    {
+        services::SdlAudioOptions audioOptions;
+        if (targetOptions.headless && !std::getenv("SDL_AUDIODRIVER")) audioOptions.driver = "dummy";
+        std::string reason;
+        if (audio.Open(audioOptions, reason)) {
+            services::Audio::Install(&audio);
+        } else {
+            engine::Log::Info("no audio device ({0}): the game plays without sound", reason);
+        }
+    }
+
     int code = 0;
     {
         engine::Engine engine;
@@ -185,6 +201,8 @@ int main(int argc, char** argv) {
         if (code == 0) code = Sewing::LevelExitCode();
         Sewing::ReportUnfinishedLevel();
     }
+    services::Audio::Install(nullptr);
+    audio.Close();
     target.reset();
     SDL_Quit();
     return code;

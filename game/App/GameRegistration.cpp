@@ -1,5 +1,7 @@
 #include "game/App/GameRegistration.h"
 
+#include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
@@ -27,6 +29,8 @@ void RegisterGameTypes(reflect::Registry& registry) {
     KestruneTools::UI::RegisterSpriteTypes(registry);
     KestruneTools::UI::RegisterSafeAreaComponents(registry);
     KestruneTools::ECSGame::Tutorial::RegisterTutorialComponents(registry);
+    RegisterSoundTypes(registry);
+    RegisterEffectsTypes(registry);
 }
 
 }  // namespace Brodix

@@ -1,7 +1,8 @@
 #pragma once
 // Every type the game's templates and saves name, in one call: the sewing level's types, the
 // canvas UI and the toolkit's windows, widgets, tweens, effects, sprites and safe-area
-// components. Safe to call more than once; scenes call it before they build from templates.
+// components, the sound and music managers and the particle effects manager. Safe to call
+// more than once; scenes call it before they build from templates.
 namespace reflect {
 class Registry;
 }

@@ -1,5 +1,7 @@
 #include "game/Sewing/GameManager.h"
 
+#include "game/App/Sound/BrodixMusicManager.h"
+#include "game/App/Sound/BrodixSoundManager.h"
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
 
@@ -15,7 +17,13 @@ void GameManager::SetStarsByTornParts(int tornPartsCount) {
     starsCount = static_cast<int>(std::clamp<long long>(stars, lowest, 3));
 }
 
+void GameManager::Start() {
+    // Every level object starts the next music track.
+    if (BrodixMusicManager* music = BrodixMusicManager::instance()) music->PlayNext();
+}
+
 void GameManager::DoLoseOrWin() {
+    if (BrodixMusicManager* music = BrodixMusicManager::instance()) music->Stop();
     if (starsCount != 0) {
         DoWin();
     } else {
@@ -28,6 +36,7 @@ void GameManager::DoWin() {
     isLevelFinished_ = true;
     result_ = Result::Win;
     engine::Log::Info("level won with {0} stars", starsCount);
+    if (BrodixSoundManager* sound = BrodixSoundManager::instance()) sound->Play(SoundPlacement::WinLevel);
 }
 
 void GameManager::DoLose() {

@@ -25,6 +25,10 @@ public:
     void DoWin();
     void DoLose();
 
+protected:
+    // Before the level's first frame: the next music track.
+    void Start() override;
+
 private:
     bool isLevelFinished_ = false;
     Result result_ = Result::None;

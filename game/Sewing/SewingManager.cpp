@@ -1,5 +1,7 @@
 #include "game/Sewing/SewingManager.h"
 
+#include "game/App/Effects/EffectsManager.h"
+#include "game/App/Sound/BrodixSoundManager.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/SewingCloth.h"
@@ -24,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "toolkit/Services/Vibration.h"
 
 #include <glm/geometric.hpp>
 
@@ -250,6 +253,12 @@ void SewingManager::CheckLineInHole() {
 void SewingManager::LineInHole(SewingHole& hole) {
     SewingLinePainter* previous = ActiveLine();
     if (!previous) return;
+    // What the player feels, sees and hears of the capture, before the stitch changes.
+    KestruneTools::Vibration::Vibrate();
+    if (EffectsManager* effects = EffectsManager::instance())
+        effects->PlayPickHoleEffect(hole.position() - 3.0f * EffectsManager::kForward);
+    if (Brodix::BrodixSoundManager* sound = Brodix::BrodixSoundManager::instance())
+        sound->Play(Brodix::SoundPlacement::ThreadingHole);
     previous->Draw(hole.position(), true);
     previous->StopDraw();
     previous->FinishDraw(hole);

@@ -34,4 +34,22 @@ void NativeWindow::OnClosePressed() { Close(); }
 
 void NativeWindow::Close() { engine::Destroy(&gameObject()); }
 
+DialogTask NativeWindow::AskOkCancel(ui::Button* ok, ui::Button* cancel, bool& answer) {
+    engine::Ref<NativeWindow> ref(this);
+    bool* result = &answer;
+    if (ok)
+        ok->onClick.Add(ref, [ref, result] {
+            *result = true;
+            if (ref) ref->Close();
+        });
+    if (cancel)
+        cancel->onClick.Add(ref, [ref] {
+            if (ref) ref->Close();
+        });
+    answer = false;
+    DialogTask task = DialogTask::Pending();
+    task.CompleteWhenClosed([ref] { return static_cast<bool>(ref); }, [result] { return *result; });
+    return task;
+}
+
 }  // namespace KestruneTools::UI

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widgets/Button.h"
+#include "toolkit/UI/DialogTask.h"
 
 #include <boost/describe/class.hpp>
 
@@ -34,6 +35,11 @@ public:
     virtual void Close();
 
 protected:
+    // An OK / cancel prompt on this window: `answer` starts false, OK sets it true, both
+    // buttons (either may be absent) close the window, and the task completes with `answer`
+    // once the window is gone, however it was closed.
+    DialogTask AskOkCancel(ui::Button* ok, ui::Button* cancel, bool& answer);
+
     void Update() override {}
 
     BOOST_DESCRIBE_CLASS(NativeWindow, (engine::Component), (close), (), ())

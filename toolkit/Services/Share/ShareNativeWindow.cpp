@@ -7,20 +7,7 @@ UI::DialogTask ShareNativeWindow::Show(const std::string& titleText, const std::
     if (!window) return UI::DialogTask::Failed("no ShareNativeWindow to share with");
     if (ui::Label* label = window->title.get()) label->SetText(titleText);
     if (ui::Label* label = window->text.get()) label->SetText(bodyText);
-    engine::Ref<ShareNativeWindow> ref(window);
-    if (ui::Button* ok = window->okButton.get())
-        ok->onClick.Add(ref, [ref] {
-            success = true;
-            if (ref) ref->Close();
-        });
-    if (ui::Button* cancel = window->cancelButton.get())
-        cancel->onClick.Add(ref, [ref] {
-            if (ref) ref->Close();
-        });
-    success = false;
-    UI::DialogTask task = UI::DialogTask::Pending();
-    task.CompleteWhenClosed([ref] { return static_cast<bool>(ref); }, [] { return success; });
-    return task;
+    return window->AskOkCancel(window->okButton.get(), window->cancelButton.get(), success);
 }
 
 }  // namespace KestruneTools::Share

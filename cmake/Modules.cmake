@@ -1,4 +1,4 @@
-# Module helpers: each module is a static library built from the *.cpp files of one
+# Module helpers: each module is a library (static, or shared with KT_SHARED_MODULES) built from the *.cpp files of one
 # folder (not recursive). Dependencies are resolved once every module is declared.
 set(KT_MODULES "" CACHE INTERNAL "")
 
@@ -6,7 +6,11 @@ function(kt_module name dir)
   file(GLOB _src CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
   set_property(GLOBAL PROPERTY KT_DEPS_${name} "${ARGN}")
   if(_src)
-    add_library(${name} STATIC ${_src})
+    if(KT_SHARED_MODULES)
+      add_library(${name} SHARED ${_src})
+    else()
+      add_library(${name} STATIC ${_src})
+    endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_compile_definitions(${name} PUBLIC KT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_property(GLOBAL APPEND PROPERTY KT_BUILT_MODULES ${name})

@@ -2,6 +2,7 @@
 
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
+#include "game/Line/Drawing/DrawingRegistration.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     KestruneTools::ECSGame::Tutorial::RegisterTutorialComponents(registry);
     RegisterSoundTypes(registry);
     RegisterEffectsTypes(registry);
+    Line::RegisterLineDrawingTypes(registry);
 }
 
 }  // namespace Brodix

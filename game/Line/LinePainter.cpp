@@ -34,6 +34,11 @@ void LinePainter::Update() {
 
 bool LinePainter::DrawIsBeginned() const { return engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0; }
 
+glm::vec2 LinePainter::PointerPosition() {
+    if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).position;
+    return engine::Input::mousePosition();
+}
+
 bool LinePainter::DrawIsFinished() const { return isDrawing_ && !DrawIsBeginned(); }
 
 void LinePainter::BeginDraw(std::optional<glm::vec3> screenPosition, bool isWorldPosition) {
@@ -53,7 +58,7 @@ void LinePainter::FinishDraw() {
 glm::vec3 LinePainter::GetTouchPoint(std::optional<glm::vec3> screenPosition) {
     render::Camera* cam = camera.get();
     if (!cam) return glm::vec3(0.0f);
-    const glm::vec3 screen = screenPosition ? *screenPosition : glm::vec3(engine::Input::mousePosition(), 0.0f);
+    const glm::vec3 screen = screenPosition ? *screenPosition : glm::vec3(PointerPosition(), 0.0f);
     const render::Ray ray = cam->ScreenPointToRay(screen);
     const float denom = glm::dot(plane_.normal, ray.direction);
     if (!(std::fabs(denom) > 1e-6f)) return glm::vec3(0.0f);

@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 
 #include <boost/describe/class.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <optional>
@@ -49,6 +50,8 @@ public:
     virtual void FinishDraw();
     virtual void SetManualDraw() { isDirectlyDraw = false; }
     virtual void SetDirectlyDraw() { isDirectlyDraw = true; }
+    // The pointer's screen position: the first finger while one is down, else the mouse.
+    static glm::vec2 PointerPosition();
     // The point of the drawing plane under a screen position (the pointer when none); zero
     // when the camera's ray misses the plane or there is no camera.
     virtual glm::vec3 GetTouchPoint(std::optional<glm::vec3> screenPosition);

@@ -9,6 +9,14 @@
 // tight, and lets go when the level has ended. A move that would take the pointer out of the
 // window is finished by letting go and pressing again where the rest of the move fits, as a
 // person lifts the mouse and puts it down again.
+//
+// When the level plays with the visible 3D needle instead of the thread head (the manager's
+// needleVisile), the player drags the needle so that its point runs onto each hint hole in
+// turn: first to a point in front of the hole, chosen so that the needle, pushed through, comes
+// out clear of every other hole, then straight onto the hole, around any other hole whose
+// magnet would catch the point on the way; once the needle has locked into the hole it pushes
+// it on along the locked direction until its back end has passed the hole, which captures it. A needle caught by a hole out of turn is pulled back out
+// (no capture) and steered on. The pull at the end is the thread head's.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -19,12 +27,19 @@
 namespace Sewing {
 
 class SewingHole;
+class SewingLevel;
+class SewingManager;
+class SewingNeedle;
 class SewingNeedle1;
 
 class SewingAutoPlayer : public engine::Component {
 public:
     // How far beyond the thread's reach the head is pulled, in world units.
     float pullBeyondReach = 1.0f;
+    // How far beyond the depth at which the back end passes the hole the needle is pushed, and
+    // how far a needle caught out of turn is pulled back, in world units.
+    float needlePushBeyond = 0.15f;
+    float needleBackOut = 0.3f;
     // Frames to wait for a capture once the pointer has arrived before the hop is aimed again.
     int hopPatienceFrames = 30;
     // Longest pointer move in one frame, in pixels.
@@ -55,6 +70,23 @@ private:
     glm::vec2 PullDirection(glm::vec2 start, float reach) const;
     // Moves the pointer a step towards where the drag point is at `goal`; true once there.
     bool MoveTowards(SewingNeedle1& needle, glm::vec2 goal);
+    // Waits for the cloth to settle before a hop is aimed; true while it waits.
+    bool Settling(const SewingManager& manager);
+
+    // --- The 3D needle ----------------------------------------------------------------------
+    void PlayNeedle(SewingManager& manager, const SewingLevel& level, SewingNeedle& needle);
+    // Moves the pointer a step towards where the needle's drag point (in a hole: its locked
+    // destination) is at `goal`; true once there.
+    bool MoveNeedleTowards(SewingNeedle& needle, glm::vec2 goal);
+    // True when the needle's point can run from `from` to `to` without coming into the magnet
+    // of a hole other than `target` (holes it is already leaving aside) and without its thread
+    // point going out of the thread's reach.
+    bool NeedlePathIsClear(const SewingNeedle& needle, glm::vec2 from, glm::vec2 to, const SewingHole& target) const;
+    std::optional<glm::vec2> NeedleDetour(const SewingNeedle& needle, glm::vec2 point, glm::vec2 to,
+                                          const SewingHole& target) const;
+    // The way the needle runs onto `target`: the point comes in along it, so that once pushed
+    // through, the point stands clear of every other hole and the thread stays in reach.
+    glm::vec2 ApproachDirection(const SewingNeedle& needle, const SewingHole& target) const;
     void Press(glm::vec2 at);
     void Release();
     glm::vec2 ClampToWindow(glm::vec2 p) const;
@@ -68,6 +100,7 @@ private:
     int regrabs_ = 0;
     glm::vec2 hopDirection_{0.0f, 1.0f};
     std::optional<glm::vec2> waypoint_;
+    bool finalRun_ = false;  // the needle runs straight onto the hole along hopDirection_
     std::optional<glm::vec2> pullDirection_;
     std::optional<glm::vec2> pressAt_;
     glm::vec2 pointer_{0.0f};

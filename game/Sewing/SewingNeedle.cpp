@@ -108,8 +108,20 @@ void SewingNeedle::Update() {
             if (isDragBeggined_) {
                 if (SewingNeedle1::PointerReleased()) {
                     EndDrag();
+                } else if (SewingNeedle1::PointerPressed()) {
+                    // A fresh press while the drag of a lock made with no finger down stands:
+                    // the push starts where the finger lands (over the interface, it ends).
+                    if (pressed) {
+                        startDrag_ = PointerWorld();
+                        startPos_ = lockedDestination_;
+                        startPos2_ = lockedDestination2_;
+                    } else {
+                        EndDrag();
+                    }
                 } else if (SewingNeedle1::PointerHeld()) {
                     DragInHole();
+                } else {
+                    EndDrag();  // locked with no finger down: the next press begins the push
                 }
             } else if (pressed) {
                 BeginDrag();

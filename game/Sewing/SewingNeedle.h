@@ -13,6 +13,9 @@
 // cloth), the two side points ([0] the point, [1] the back end) and the two control points
 // ([1] where the thread is attached, [0] the drag handle). It raises onBeginDrag and
 // onEndDrag as the thread head does, so the level's swipe hint hides while it is dragged.
+// A lock that happens while no finger is down (the point stood within reach of a hole at the
+// start, or after an undo) leaves no drag behind: the next press starts a fresh push from where
+// the finger lands, so the needle never jumps by the distance from an old pointer position.
 #include "game/Sewing/ISewingNeedle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -70,6 +73,10 @@ public:
     bool needBeUnlock() const { return needBeUnlock_; }
     float holeNeedleDist() const { return holeNeedleDist_; }
     float length() const { return length_; }
+    // Where the current drag began: the pointer's world point, and the drag point (in a hole:
+    // the locked destination) it moves from.
+    glm::vec2 dragStartPointer() const { return startDrag_; }
+    glm::vec2 dragStartPoint() const { return startPos_; }
     // The needle's axis (origin towards its point) as it stands now.
     glm::vec2 Axis() const;
 

@@ -121,6 +121,35 @@ TEST_F(LevelPlayTest, ScriptedPlayerWinsEveryShippedLevelWithThreeStarsAndThePoi
     }
 }
 
+TEST_F(LevelPlayTest, ScriptedPlayerWinsEveryShippedLevelWithTheVisibleNeedle) {
+    // The config chooses the 3D needle: the player locks its point into each hint hole and
+    // pushes it through, as a finger does, and pulls the thread tight at the end.
+    const int count = Sewing::SewingLevelLoader::LevelCount();
+    for (int n = 1; n <= count; ++n) {
+        SCOPED_TRACE(n);
+        eng = std::make_unique<engine::Engine>();
+        tween::TweenManager::Instance().AttachTo(*eng);
+        Sewing::SewingLevelLoader::CreateShippedConfig();
+        Brodix::GameConfig::instance()->needleVisible = true;
+        engine::SceneObject* root = Sewing::SewingLevelLoader::Build(n);
+        ASSERT_NE(root, nullptr);
+        const Sewing::SewingManager* manager = Sewing::SewingManager::instance();
+        ASSERT_TRUE(manager->needleVisile);
+        ASSERT_FALSE(manager->sewingNeedle1Instance->gameObject().activeSelf());
+        auto& player = root->AddComponent<Sewing::SewingAutoPlayer>();
+        ResetPointerWatch();
+        const GameManager::Result result = Play(90.0f, player.maxPointerStep);
+        const GameManager* game = GameManager::instance();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(result, GameManager::Result::Win)
+            << "level " << n << " holes taken " << manager->HolesTakenPercent << "% after " << engine::Time::time()
+            << " s, hint " << player.nextHintIndex();
+        EXPECT_EQ(game->starsCount, 3);
+        EXPECT_TRUE(manager->IsAllHolesIsProperlyConnect());
+        EXPECT_FALSE(game->skipUsed);
+    }
+}
+
 TEST_F(LevelPlayTest, LeavingTheLastSeamOpenEndsImperfectlyWithAStarPerTornPartLost) {
     // The three-part level: the player sews the head on and gives up on the tail. The
     // tail's holes are put out of play (hidden, as a finished seam's would be), the scripted

@@ -220,3 +220,31 @@ TEST_F(SewingNeedleTest, PullingBackUnlocksWithoutACaptureAndLocksAgainOnlyAfter
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SewingNeedleTest, ALockMadeWithNoFingerDownLetsTheNextPressPushFromWhereItLands) {
+    // The needle locks in by itself (stood in the magnet, as after an undo) while no finger is
+    // down; the mouse was last seen far away. The press that follows must not push the needle by
+    // the distance between the two.
+    engine::Input::InjectPointer(-1, engine::TouchPhase::Moved, Screen(glm::vec2(hole->position()) + glm::vec2(-3.0f, -4.0f)));
+    Stand(glm::vec2(hole->position()) + glm::vec2(0.0f, magnet - 0.05f), {0.0f, -1.0f});
+    Steps(3);
+    ASSERT_TRUE(needle->isLockedInHole());
+    EXPECT_FALSE(needle->isDragBeggined()) << "a drag stands with no finger down";
+    const std::size_t linesBefore = manager->lines.size();
+    const glm::vec2 finger = glm::vec2(hole->position()) + glm::vec2(2.5f, 2.0f);
+    Press(finger);
+    Steps(2);
+    ASSERT_TRUE(needle->isLockedInHole());
+    EXPECT_TRUE(needle->isDragBeggined());
+    EXPECT_LT(glm::distance(needle->lockedDestination(), needle->lockedPos()), 1e-4f);
+    EXPECT_EQ(manager->lines.size(), linesBefore);
+    // From there the finger pushes it in as far as it moves.
+    MoveTo(finger + needle->lockedDir() * 0.5f);
+    EXPECT_NEAR(glm::distance(needle->lockedDestination(), needle->lockedPos()), 0.5f, 1e-3f);
+    EXPECT_FALSE(hole->IsTaken());
+    Release();
+}
+
+}  // namespace

@@ -41,8 +41,9 @@ public:
     // Names of the shipped regular levels in play order: "templates/levels/Level1", ... up to
     // the first missing number.
     static std::vector<std::string> RegularLevels();
-    // Names of the shipped easier levels ("templates/levels/EasyLevel1", ...), the set that the
-    // easier levels view plays instead of the first regular ones; checked by the same rules.
+    // Names of the shipped easier levels in play order ("templates/levels/EasyLevel1", ... up to
+    // the first missing number): the easier early levels of the easier levels view, held to the
+    // same rules.
     static std::vector<std::string> EasierLevels();
     // Names of the shipped levels "templates/levels/<prefix>1", ... up to the first missing one.
     static std::vector<std::string> NumberedLevels(const std::string& prefix);

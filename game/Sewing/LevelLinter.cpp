@@ -265,6 +265,8 @@ std::vector<std::string> LevelLinter::Check(const std::string& resourceName, con
 
 std::vector<std::string> LevelLinter::RegularLevels() { return NumberedLevels("Level"); }
 
+std::vector<std::string> LevelLinter::EasierLevels() { return NumberedLevels("EasyLevel"); }
+
 std::vector<std::string> LevelLinter::NumberedLevels(const std::string& prefix) {
     std::vector<std::string> names;
     for (int n = 1;; ++n) {

@@ -41,6 +41,10 @@ public:
     // Names of the shipped regular levels in play order: "templates/levels/Level1", ... up to
     // the first missing number.
     static std::vector<std::string> RegularLevels();
+    // Names of the shipped easier levels in play order ("templates/levels/EasyLevel1", ... up to
+    // the first missing number): the easier early levels of the easier levels view, held to the
+    // same rules.
+    static std::vector<std::string> EasierLevels();
     // Names of the shipped levels "templates/levels/<prefix>1", ... up to the first missing one.
     static std::vector<std::string> NumberedLevels(const std::string& prefix);
 };

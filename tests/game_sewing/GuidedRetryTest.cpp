@@ -4,6 +4,7 @@
 #include "game/Sewing/CurrentSpeedLine.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
+#include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/Route/WayPointControl.h"
 #include "game/Sewing/SewingAutoPlayer.h"
 #include "game/Sewing/SewingHelp.h"
@@ -32,6 +33,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,13 +135,18 @@ TEST_F(GuidedRetryTest, TheCometPulsesEachNextHintHoleOnArrivalAndItsEndUnlocksH
 }
 
 TEST_F(GuidedRetryTest, ScriptedPlayerWinsEveryShippedLevelWithAHintSpentFirstAndTighteningRunsToTheEnd) {
-    const int count = Sewing::SewingLevelLoader::LevelCount();
-    ASSERT_GE(count, 6);
+    // The regular levels and the easier set that the easier levels view plays.
+    std::vector<std::string> levels = Sewing::LevelLinter::RegularLevels();
+    ASSERT_GE(levels.size(), 12u);
+    const auto easier = Sewing::LevelLinter::EasierLevels();
+    ASSERT_GE(easier.size(), 4u);
+    levels.insert(levels.end(), easier.begin(), easier.end());
     for (bool comet : {true, false}) {
-        for (int n = 1; n <= count; ++n) {
-            SCOPED_TRACE("level " + std::to_string(n) + (comet ? " with the comet" : " with the wave"));
+        for (const std::string& name : levels) {
+            SCOPED_TRACE(name + (comet ? " with the comet" : " with the wave"));
             Fresh();
-            engine::SceneObject* root = Level(n, true);
+            engine::SceneObject* root = Sewing::SewingLevelLoader::BuildNamed(name);
+            ASSERT_NE(root, nullptr);
             Config().useCometInHints = comet;
             auto& help = Help(*root);
             help.BeginHelp();

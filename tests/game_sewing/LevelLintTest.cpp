@@ -3,6 +3,7 @@
 
 #include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
 #include "platform/engine/Resources.h"
 
@@ -33,24 +34,64 @@ protected:
         for (const auto& p : problems) all += p + "\n";
         return all;
     }
+    struct LevelSize {
+        int parts = 0, holes = 0;
+        float thread = 0.0f;  // the stitch's thread length
+    };
+    static LevelSize SizeOf(const std::string& name) {
+        LevelSize size;
+        engine::SceneObject* root = engine::Instantiate(engine::Resources::LoadTemplate(name));
+        EXPECT_NE(root, nullptr) << name;
+        if (!root) return size;
+        const auto* level = root->GetComponentInChildren<Sewing::SewingLevel>();
+        size.parts = root->GetComponentInChildren<Sewing::SewingToy>()->PartsCount();
+        size.holes = static_cast<int>(level->hintOrder.size());
+        if (engine::SceneObject* stitch = level->stitchTemplate ? engine::Instantiate(*level->stitchTemplate) : nullptr) {
+            size.thread = stitch->GetComponent<Sewing::SewingThreadSpine>()->maxLength;
+            engine::DestroyImmediate(stitch);
+        }
+        engine::DestroyImmediate(root);
+        return size;
+    }
     fs::path tempRoot;
 };
 
 TEST_F(LevelLint, ShippedLevelsPassAndGrowHarder) {
-    const auto levels = Sewing::LevelLinter::RegularLevels();
-    ASSERT_GE(levels.size(), 6u);
-    int lastHoles = 0;
-    for (const auto& name : levels) {
-        EXPECT_EQ(Joined(Sewing::LevelLinter::Check(name)), "") << name;
-        engine::SceneObject* root = engine::Instantiate(engine::Resources::LoadTemplate(name));
-        ASSERT_NE(root, nullptr);
-        const int parts = root->GetComponentInChildren<Sewing::SewingToy>()->PartsCount();
-        const int holes = static_cast<int>(root->GetComponentInChildren<Sewing::SewingLevel>()->hintOrder.size());
-        EXPECT_TRUE(parts >= 2 && parts <= 4) << name << " " << parts;
-        EXPECT_TRUE(holes >= 4 && holes <= 14) << name << " " << holes;
-        EXPECT_GE(holes, lastHoles) << name;
-        lastHoles = holes;
-        engine::DestroyImmediate(root);
+    // The regular levels, then the easier set: each passes, and within a set no level has fewer
+    // parts or hint holes than the one before it.
+    struct Set {
+        std::vector<std::string> levels;
+        std::size_t atLeast;
+        int minParts, maxParts, minHoles, maxHoles;
+    } sets[] = {
+        {Sewing::LevelLinter::RegularLevels(), 12, 2, 6, 4, 20},
+        {Sewing::LevelLinter::EasierLevels(), 4, 2, 3, 2, 6},
+    };
+    for (const Set& set : sets) {
+        ASSERT_GE(set.levels.size(), set.atLeast);
+        int lastHoles = 0, lastParts = 0;
+        for (const auto& name : set.levels) {
+            EXPECT_EQ(Joined(Sewing::LevelLinter::Check(name)), "") << name;
+            const LevelSize size = SizeOf(name);
+            EXPECT_TRUE(size.parts >= set.minParts && size.parts <= set.maxParts) << name << " " << size.parts;
+            EXPECT_TRUE(size.holes >= set.minHoles && size.holes <= set.maxHoles) << name << " " << size.holes;
+            EXPECT_GE(size.holes, lastHoles) << name;
+            EXPECT_GE(size.parts, lastParts) << name;
+            lastHoles = size.holes;
+            lastParts = size.parts;
+        }
+    }
+}
+
+TEST_F(LevelLint, EachEasierLevelHasFewerHolesAndNoLongerThreadThanTheRegularLevelInItsPlace) {
+    const auto easier = Sewing::LevelLinter::EasierLevels();
+    const auto regular = Sewing::LevelLinter::RegularLevels();
+    ASSERT_GE(easier.size(), 4u);
+    ASSERT_GE(regular.size(), easier.size());
+    for (std::size_t i = 0; i < easier.size(); ++i) {
+        const LevelSize easy = SizeOf(easier[i]), usual = SizeOf(regular[i]);
+        EXPECT_LT(easy.holes, usual.holes) << easier[i];
+        EXPECT_LE(easy.thread, usual.thread) << easier[i];
     }
 }
 

@@ -1,9 +1,10 @@
-// Every shipped regular level, played headless by the scripted player through injected pointer
+// Every shipped regular and easier level, played headless by the scripted player through injected pointer
 // input as a person with a mouse plays it (the pointer inside the window, moved a step a frame),
 // is won with three stars in bounded game time; a player who leaves a seam out of reach ends a
 // level imperfectly, and one who lets go of a pull halfway finishes with a fresh grab.
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
+#include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/MouseTouchUtils.h"
 #include "game/Sewing/SewingAutoPlayer.h"
 #include "game/Sewing/SewingCloth.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,27 +97,31 @@ protected:
 };
 
 TEST_F(LevelPlayTest, ScriptedPlayerWinsEveryShippedLevelWithThreeStarsAndThePointerInTheWindow) {
-    const int count = Sewing::SewingLevelLoader::LevelCount();
-    ASSERT_GE(count, 6);
-    for (int n = 1; n <= count; ++n) {
-        SCOPED_TRACE(n);
+    // The regular levels and the easier set that the easier levels view plays.
+    std::vector<std::string> levels = Sewing::LevelLinter::RegularLevels();
+    ASSERT_GE(levels.size(), 12u);
+    const auto easier = Sewing::LevelLinter::EasierLevels();
+    ASSERT_GE(easier.size(), 4u);
+    levels.insert(levels.end(), easier.begin(), easier.end());
+    for (const std::string& name : levels) {
+        SCOPED_TRACE(name);
+        const std::string shortName = name.substr(name.rfind('/') + 1);
         eng = std::make_unique<engine::Engine>();
         tween::TweenManager::Instance().AttachTo(*eng);
-        engine::SceneObject* root = Sewing::SewingLevelLoader::Build(n);
+        engine::SceneObject* root = Sewing::SewingLevelLoader::BuildNamed(name);
         ASSERT_NE(root, nullptr);
         auto& player = root->AddComponent<Sewing::SewingAutoPlayer>();
         ResetPointerWatch();
         const GameManager::Result result = Play(60.0f, player.maxPointerStep);
         // What a person's hand does: the whole drag, and the farthest reach of one grab.
-        RecordProperty("level" + std::to_string(n) + "_dragged_px", static_cast<int>(dragged));
-        RecordProperty("level" + std::to_string(n) + "_farthest_px", static_cast<int>(farthest));
+        RecordProperty(shortName + "_dragged_px", static_cast<int>(dragged));
+        RecordProperty(shortName + "_farthest_px", static_cast<int>(farthest));
         EXPECT_LT(farthest, 540.0f);
         const GameManager* game = GameManager::instance();
         ASSERT_NE(game, nullptr);
         const Sewing::SewingManager* manager = Sewing::SewingManager::instance();
         EXPECT_EQ(result, GameManager::Result::Win)
-            << "level " << n << " holes taken " << manager->HolesTakenPercent << "% after " << engine::Time::time()
-            << " s";
+            << shortName << " holes taken " << manager->HolesTakenPercent << "% after " << engine::Time::time() << " s";
         EXPECT_EQ(game->starsCount, 3);
         EXPECT_FALSE(game->skipUsed);
     }

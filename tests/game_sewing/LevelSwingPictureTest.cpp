@@ -1,4 +1,4 @@
-// Every shipped level, ended and swinging at its farthest turn either way, drawn headless: each
+// Every shipped regular and easier level, ended and swinging at its farthest turn either way, drawn headless: each
 // patch of each cloth part (a belly, a muzzle, an eye: a piece nearer the camera than the
 // part's cloth) shows whole in its own colour wherever nothing nearer lies over it, and the
 // seams show cloth, not the background, between the holes that were sewn together.
@@ -6,6 +6,7 @@
 
 #include "game/Sewing/ClothShape.h"
 #include "game/Sewing/GameManager.h"
+#include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingLevelLoader.h"
@@ -87,10 +88,15 @@ protected:
 };
 
 TEST_F(LevelSwingPicture, PatchesStayWholeAndSeamsClosedThroughTheSwing) {
-    const int count = Sewing::SewingLevelLoader::LevelCount();
-    ASSERT_GE(count, 6);
-    for (int n = 1; n <= count; ++n) {
-        SCOPED_TRACE("level " + std::to_string(n));
+    // The regular levels and the easier set.
+    std::vector<std::string> levels = Sewing::LevelLinter::RegularLevels();
+    ASSERT_GE(levels.size(), 12u);
+    const auto easier = Sewing::LevelLinter::EasierLevels();
+    ASSERT_GE(easier.size(), 4u);
+    levels.insert(levels.end(), easier.begin(), easier.end());
+    for (const std::string& name : levels) {
+        SCOPED_TRACE(name);
+        const std::string shortName = name.substr(name.rfind('/') + 1);
         system.reset();
         eng = std::make_unique<engine::Engine>();
         tween::TweenManager::Instance().AttachTo(*eng);
@@ -98,7 +104,7 @@ TEST_F(LevelSwingPicture, PatchesStayWholeAndSeamsClosedThroughTheSwing) {
         options.headless = true;
         target = render::RenderTarget::Create(options);
         ASSERT_TRUE(target);
-        engine::SceneObject* root = Sewing::SewingLevelLoader::Build(n);
+        engine::SceneObject* root = Sewing::SewingLevelLoader::BuildNamed(name);
         ASSERT_NE(root, nullptr);
         eng->Step();
         Sewing::SewingManager* manager = Sewing::SewingManager::instance();
@@ -114,7 +120,7 @@ TEST_F(LevelSwingPicture, PatchesStayWholeAndSeamsClosedThroughTheSwing) {
             system->RenderFrame();
             const auto px = target->ReadPixels();
             if (const char* dir = std::getenv("SEWING_PICTURE_DIR"))
-                target->WriteScreenshot(std::string(dir) + "/swing" + std::to_string(n) + (degrees < 0 ? "a" : "b") + ".png");
+                target->WriteScreenshot(std::string(dir) + "/swing" + shortName + (degrees < 0 ? "a" : "b") + ".png");
             system.reset();
             auto pixel = [&](glm::vec3 world) {
                 return sewingtest::PixelAt(px, target->width(), target->height(), glm::vec2(camera.WorldToScreenPoint(world)));

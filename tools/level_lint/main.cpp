@@ -1,5 +1,6 @@
 // level_lint [level names...]: checks levels against the sewing rules; without names, every
-// shipped regular level and every nails level (whose own rules are added to theirs). Prints each problem as "<level>: <problem>" and exits 1 when any
+// shipped regular level, every easier level and every nails level (whose own rules are added
+// to theirs). Prints each problem as "<level>: <problem>" and exits 1 when any
 // level fails.
 #include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/Nails/NailsLevelLinter.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> levels(argv + 1, argv + argc);
     if (levels.empty()) {
         levels = Sewing::LevelLinter::RegularLevels();
+        for (std::string& name : Sewing::LevelLinter::EasierLevels()) levels.push_back(std::move(name));
         for (std::string& name : PointNumbers::NailsLevelLinter::Levels()) levels.push_back(std::move(name));
     }
     if (levels.empty()) {

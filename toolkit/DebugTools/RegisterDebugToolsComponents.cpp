@@ -22,6 +22,14 @@
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
 #include "toolkit/DebugTools/Panel/PasswordView.h"
 #include "toolkit/DebugTools/Panel/PlayPauseView.h"
+#include "toolkit/DebugTools/Performance/CPUTimeMeasuringFirstComponent.h"
+#include "toolkit/DebugTools/Performance/CPUTimeMeasuringLastComponent.h"
+#include "toolkit/DebugTools/Performance/DebugSleeps.h"
+#include "toolkit/DebugTools/Performance/PerformanceBudgetManager.h"
+#include "toolkit/DebugTools/Performance/PerformanceTemplate.h"
+#include "toolkit/DebugTools/Performance/Views/PerformanceDebugView.h"
+#include "toolkit/DebugTools/Performance/Views/TargetFrameRateDebugView.h"
+#include "toolkit/DebugTools/Performance/Views/TargetFrameRateEditorDebug.h"
 #include "toolkit/DebugTools/View/DebugPanelGui.h"
 
 namespace KestruneTools {
@@ -51,6 +59,15 @@ void RegisterDebugToolsComponents(reflect::Registry& registry) {
     RegisterComponent<LocalizationDebugView>(registry, "KestruneTools.LocalizationDebugView");
     RegisterComponent<IAPDebugView>(registry, "KestruneTools.IAPDebugView");
     RegisterComponent<AdsDebugView>(registry, "KestruneTools.AdsDebugView");
+
+    RegisterComponent<DebugTools::PerformanceBudgetManager>(registry, "KestruneTools.DebugTools.PerformanceBudgetManager");
+    RegisterComponent<DebugTools::CPUTimeMeasuringFirstComponent>(registry, "KestruneTools.DebugTools.CPUTimeMeasuringFirstComponent");
+    RegisterComponent<DebugTools::CPUTimeMeasuringLastComponent>(registry, "KestruneTools.DebugTools.CPUTimeMeasuringLastComponent");
+    RegisterComponent<DebugTools::PerformanceTemplate>(registry, "KestruneTools.DebugTools.PerformanceTemplate");
+    RegisterComponent<DebugTools::DebugSleeps>(registry, "KestruneTools.DebugTools.DebugSleeps");
+    RegisterComponent<DebugTools::TargetFrameRateEditorDebug>(registry, "KestruneTools.DebugTools.TargetFrameRateEditorDebug");
+    RegisterComponent<DebugTools::PerformanceDebugView>(registry, "KestruneTools.DebugTools.PerformanceDebugView");
+    RegisterComponent<DebugTools::TargetFrameRateDebugView>(registry, "KestruneTools.DebugTools.TargetFrameRateDebugView");
 }
 
 }  // namespace KestruneTools

@@ -1,6 +1,9 @@
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
 
 #include "platform/engine/ComponentTypes.h"
+#include "toolkit/DebugTools/ChromaKey/ChromaKeyBackground.h"
+#include "toolkit/DebugTools/ChromaKey/ChromaKeyDebugView.h"
+#include "toolkit/DebugTools/ChromaKey/DisablableSceneObject.h"
 #include "toolkit/DebugTools/Config/ConfigDebugView.h"
 #include "toolkit/DebugTools/Config/ConfigEditorFromComponent.h"
 #include "toolkit/DebugTools/Logs/LogsCapturer.h"
@@ -68,6 +71,9 @@ void RegisterDebugToolsComponents(reflect::Registry& registry) {
     RegisterComponent<DebugTools::TargetFrameRateEditorDebug>(registry, "KestruneTools.DebugTools.TargetFrameRateEditorDebug");
     RegisterComponent<DebugTools::PerformanceDebugView>(registry, "KestruneTools.DebugTools.PerformanceDebugView");
     RegisterComponent<DebugTools::TargetFrameRateDebugView>(registry, "KestruneTools.DebugTools.TargetFrameRateDebugView");
+    RegisterComponent<DebugTools::DisablableSceneObject>(registry, "KestruneTools.DebugTools.DisablableSceneObject");
+    RegisterComponent<DebugTools::ChromaKey::ChromaKeyBackground>(registry, "KestruneTools.DebugTools.ChromaKey.ChromaKeyBackground");
+    RegisterComponent<DebugTools::ChromaKey::ChromaKeyDebugView>(registry, "KestruneTools.DebugTools.ChromaKey.ChromaKeyDebugView");
 }
 
 }  // namespace KestruneTools

@@ -159,11 +159,17 @@ TEST_F(PerformanceBudgetTest, MissingPrototypeOrCameraIsLoggedAndMakesNothing) {
     EXPECT_EQ(errors.count(), 1) << "once per name";
     EXPECT_TRUE(errors.Contains("Ghost"));
 
+    perf().templatesBudget = {{"Ball", 0, 2}};
+    auto& source = Shown("Ball");
+    manager.AddSimulationPrototype(source.gameObject());
+    engine::Destroy(&source.gameObject());
     engine::Destroy(&render::Camera::main()->gameObject());
     Steps(1);
+    errors.lines.clear();
     manager.UpdateSimulatedTemplates();
-    EXPECT_TRUE(errors.Contains("need a main camera"));
-    EXPECT_TRUE(manager.simulatedTemplates["Ghost"].empty());
+    manager.UpdateSimulatedTemplates();
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"simulated instances of Ball need a main camera"});
+    EXPECT_TRUE(manager.simulatedTemplates["Ball"].empty());
 }
 
 TEST_F(PerformanceBudgetTest, SimulatedSpendingIsBoundedWhereverItComesFrom) {

@@ -185,7 +185,11 @@ void PerformanceBudgetManager::UpdateSimulatedTemplates() {
         if (list.size() < wanted) {
             render::Camera* camera = render::Camera::main();
             PerformanceTemplate* prototype = FindSimulationPrototype(budget.templateName);
-            if (!camera) engine::Log::Error("simulated instances of {0} need a main camera", budget.templateName);
+            if (prototype && !camera && !cameraMissingLogged_) {
+                cameraMissingLogged_ = true;
+                engine::Log::Error("simulated instances of {0} need a main camera", budget.templateName);
+            }
+            if (camera) cameraMissingLogged_ = false;
             while (camera && prototype && list.size() < wanted)
                 list.emplace_back(engine::Instantiate(*prototype, &camera->transform()));
         }

@@ -61,7 +61,7 @@ public:
     // A prototype for simulated instances of `templateName` (a live object that stays
     // inactive): the loaded templates of performanceTemplatesForSimulation are searched
     // first; tests may add one with AddSimulationPrototype. Null (logged once per name) when
-    // none carries that name.
+    // none carries that name. Without a main camera nothing is made (logged once).
     PerformanceTemplate* FindSimulationPrototype(const std::string& templateName);
     // Takes a copy of `source` as the prototype of its PerformanceTemplate's name.
     void AddSimulationPrototype(engine::SceneObject& source);
@@ -90,6 +90,7 @@ private:
     HighResStopwatch simulationSW_;
     engine::Ref<engine::SceneObject> prototypes_;
     bool prototypesLoaded_ = false;
+    bool cameraMissingLogged_ = false;  // until a camera is found again
     std::vector<std::string> missingPrototypes_;
     std::int64_t windowSum_ = 0;
     inline static std::int64_t lastFrameMS_ = 0;

@@ -95,12 +95,15 @@ TEST_F(PerformanceReadingsTest, ProcessTimesOfEveryProcessOverRealTime) {
     EXPECT_EQ(CPUPC::SumProcessTicks(), 200);
 
     Steps(60);  // one second of real time on the test clock
-    CPUPC::ReadCPUPC();
+    EXPECT_EQ(CPUPC::ReadCPUPC(), -1) << "the first reading only takes the baseline";
     const int cpus = std::max(SDL_GetCPUCount(), 1);
     // Each processor busy for the whole next second: 100 ticks per processor.
     Write(dir_ / "1" / "stat", stat(1, "init", 100 + 100L * cpus, 50));
     Steps(60);
     EXPECT_NEAR(CPUPC::ReadCPUPC(), 100, 1);
+    Write(dir_ / "1" / "stat", stat(1, "init", 0, 0));  // the busy process ended
+    Steps(60);
+    EXPECT_EQ(CPUPC::ReadCPUPC(), 0) << "time taken away by ended processes is no negative share";
 
     CPUPC::SetProcRoot((dir_ / "none").string());
     EXPECT_EQ(CPUPC::ReadCPUPC(), -1) << "no /proc to read";

@@ -205,6 +205,7 @@ TEST_F(PerformanceViewsTest, CameraSwitchListsTogglesAndFallsBackWhenTheListShri
     auto& cams = view.cameras;
     EXPECT_EQ(cams.status->text, "2 cameras, 2 enabled");
     EXPECT_EQ(cams.selector->options(), (std::vector<std::string>{"CamA on", "CamB on"}));
+    EXPECT_TRUE(cams.selectedOn->isOn()) << "shows the first camera's state";
     cams.selector->Select(1);
     EXPECT_TRUE(cams.selectedOn->isOn());
     cams.selectedOn->SetIsOn(false);

@@ -19,6 +19,8 @@ std::string& Root() {
     static std::string root = "/proc";
     return root;
 }
+bool baseline_ = false;  // a reading has been taken since the last Reset
+
 long& Ticks() {
     static long ticks = 0;
     return ticks;
@@ -58,6 +60,7 @@ void CPUPC::SetProcRoot(std::string root) { Root() = std::move(root); }
 void CPUPC::SetTicksPerSecond(long ticks) { Ticks() = ticks; }
 
 void CPUPC::Reset() {
+    baseline_ = false;
     PrevCPUPc = CurrCPUPc = 0;
     prevTime = 0.0f;
 }
@@ -85,15 +88,21 @@ int CPUPC::ReadCPUPC() {
     const std::int64_t sum = SumProcessTicks();
     if (sum < 0) return -1;
     const float now = engine::Time::realtimeSinceStartup();
+    const bool first = !baseline_;
+    baseline_ = true;
     PrevCPUPc = CurrCPUPc;
     CurrCPUPc = sum;
     const float elapsed = now - prevTime;
     prevTime = now;
+    // The first reading has no earlier sum to compare with: every process's time since the
+    // machine started over this run's time would read as thousands of percent.
+    if (first) return -1;
     const long ticksPerSecond = Ticks() > 0 ? Ticks() : sysconf(_SC_CLK_TCK);
     const int cpus = std::max(SDL_GetCPUCount(), 1);
     if (!(elapsed > 0.0f) || ticksPerSecond <= 0) return -1;
-    const double seconds = static_cast<double>(CurrCPUPc - PrevCPUPc) / static_cast<double>(ticksPerSecond);
-    return Utils::FloatToInt(seconds * 100.0 / static_cast<double>(elapsed) / cpus);
+    // Processes that ended since the last reading take their time with them: no share below 0.
+    const double seconds = static_cast<double>(std::max<std::int64_t>(CurrCPUPc - PrevCPUPc, 0)) / static_cast<double>(ticksPerSecond);
+    return std::clamp(Utils::FloatToInt(seconds * 100.0 / static_cast<double>(elapsed) / cpus), 0, 100);
 }
 
 }  // namespace KestruneTools::DebugTools

@@ -2,7 +2,8 @@
 // The machine's CPU usage in whole percent on the desktop: the processor time of every
 // process that /proc lists (user and system ticks of /proc/<pid>/stat, summed in 64 bits)
 // spent since the previous reading, over the real time since then and the processor count.
-// -1 when no process could be read (no /proc, as outside Linux) or no real time has passed.
+// Within 0..100; -1 for the first reading (it only takes the baseline), when no process could
+// be read (no /proc, as outside Linux) or when no real time has passed.
 //
 // The /proc folder can be changed (tests read fixtures); Reset forgets the previous reading.
 #include <cstdint>

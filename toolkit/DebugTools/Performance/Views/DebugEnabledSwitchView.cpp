@@ -38,6 +38,11 @@ void DebugEnabledSwitchView::Refresh() {
     selector->SetOptions(std::move(options));
     selector->SetValueWithoutNotify(remembered >= 0 && remembered < static_cast<int>(listed_.size()) ? remembered : 0);
     status->text = fmt::format("{0} {1}, {2} enabled", listed_.size(), Things(), on);
+    // The switch shows the selected one's state (without acting on it).
+    if (selectedOn) {
+        const engine::Component* c = selected();
+        selectedOn->SetIsOnWithoutNotify(c && IsOn(*c));
+    }
 }
 
 void DebugEnabledSwitchView::OnSelectedIndexChanged() {

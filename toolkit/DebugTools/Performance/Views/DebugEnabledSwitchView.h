@@ -3,7 +3,7 @@
 // (its object's name, then " on" or " off" for whether it is active and enabled), a toggle that
 // switches the selected one (its enabled flag and its object's active flag together), and a
 // status line "{0} <things>, {1} enabled". A refresh keeps the selected index while it is
-// still valid, else picks the first. Changes raised while the view itself writes the controls
+// still valid, else picks the first, and the toggle shows the selected one's state. Changes raised while the view itself writes the controls
 // (programChange) are ignored.
 #include "platform/engine/Ref.h"
 #include "toolkit/DebugTools/Panel/DebugDropdown.h"

@@ -318,3 +318,38 @@ TEST_F(PerformanceViewsTest, VSyncAndResolutionLists) {
 
 }  // namespace
 }  // namespace debugtest
+
+namespace debugtest {
+namespace {
+
+TEST_F(PerformanceViewsTest, SleepViewSetsTheSleepAndIgnoresNonNumbers) {
+    using KestruneTools::DebugTools::DebugSleeps;
+    auto& sleeps = OpenOn<PerformanceDebugView>("Performance").sleeps;
+    EXPECT_EQ(sleeps.curr->text, "sleep = 0");
+    struct Case {
+        const char* typed;
+        int kept;
+        const char* logged;  // info line, empty for none
+    };
+    const Case cases[] = {
+        {"5", 5, "change sleep from 0 to 5"},
+        {"slow", 5, ""},
+        {"99999", DebugSleeps::kMaxSleepMS, "change sleep from 5 to 99999"},
+        {"0", 0, "change sleep from 1000 to 0"},
+    };
+    for (const Case& c : cases) {
+        InfoLog info;
+        sleeps.input->Edit(c.typed);
+        sleeps.set->Press();
+        EXPECT_EQ(DebugSleeps::sleepMS(), c.kept) << c.typed;
+        EXPECT_EQ(sleeps.curr->text, "sleep = " + std::to_string(c.kept)) << c.typed;
+        if (*c.logged) {
+            EXPECT_EQ(info.lines, std::vector<std::string>{c.logged}) << c.typed;
+        } else {
+            EXPECT_TRUE(info.lines.empty()) << c.typed;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace debugtest

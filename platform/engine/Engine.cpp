@@ -77,6 +77,7 @@ void Engine::Step() {
     SceneManager::ReportLoadedScenes();
     Lifecycle::RunStarts();
     FixedSteps(scaled);
+    beforeUpdate.Invoke();
     Lifecycle::RunUpdate();
     RoutineScheduler::RunFramePhase();
     Lifecycle::RunLateUpdate();

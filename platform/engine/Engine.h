@@ -13,7 +13,8 @@
 //   pending scene load (asked between frames) -> time -> input (SDL events, scripts, injected
 //   events) -> scene-loaded reports -> Start for new components -> fixed steps (accumulated
 //   from the scaled delta; per step: beforeFixedStep hooks, FixedUpdate, afterFixedStep hooks
-//   (physics), routines waiting for a fixed step) -> Update -> routines -> LateUpdate ->
+//   (physics), routines waiting for a fixed step) -> beforeUpdate hooks -> Update -> routines ->
+//   LateUpdate ->
 //   tween hooks -> render hooks -> end of frame (EndOfFrame waits, endOfFrame hooks, deferred
 //   destroys, pending scene load, OnApplicationQuit after Application::Quit).
 #include "platform/engine/Event.h"
@@ -39,6 +40,7 @@ public:
     // Hooks the other modules register into.
     Event<> beforeFixedStep;
     Event<> afterFixedStep;  // the physics solver
+    Event<> beforeUpdate;    // after the fixed steps, before any Update
     Event<> tweens;          // after LateUpdate
     Event<> render;
     Event<> endOfFrame;      // before the deferred destroys

@@ -1,12 +1,58 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DebugLines.h"
 #include "platform/render/Renderer.h"
 
+#include <SDL2/SDL.h>
+
 namespace render {
+namespace {
+
+// Applies the screen's resolution and vertical-sync requests to a real window through SDL.
+engine::Screen::Backend WindowBackend(RenderTarget& target) {
+    SDL_Window* window = target.window();
+    SDL_Renderer* renderer = target.renderer();
+    engine::Screen::Backend b;
+    b.setResolution = [window](const engine::Resolution& r, bool fullScreen) {
+        if (fullScreen) {
+            SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, r.width, r.height, r.refreshRate, nullptr};
+            SDL_DisplayMode closest{};
+            const int display = SDL_GetWindowDisplayIndex(window);
+            if (display < 0 || !SDL_GetClosestDisplayMode(display, &wanted, &closest) ||
+                SDL_SetWindowDisplayMode(window, &closest) != 0 || SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0)
+                engine::Log::Error("could not switch to {0} full screen: {1}", r.ToString(), SDL_GetError());
+        } else {
+            if (SDL_SetWindowFullscreen(window, 0) != 0) engine::Log::Error("could not leave full screen: {0}", SDL_GetError());
+            SDL_SetWindowSize(window, r.width, r.height);
+        }
+    };
+    b.setVSyncCount = [renderer](int count) {
+        if (SDL_RenderSetVSync(renderer, count > 0 ? 1 : 0) != 0)
+            engine::Log::Error("could not change vertical sync: {0}", SDL_GetError());
+    };
+    b.fullScreenModes = [window] {
+        std::vector<engine::Resolution> out;
+        const int display = SDL_GetWindowDisplayIndex(window);
+        const int n = display < 0 ? 0 : SDL_GetNumDisplayModes(display);
+        for (int i = 0; i < n; ++i) {
+            SDL_DisplayMode m{};
+            if (SDL_GetDisplayMode(display, i, &m) == 0) out.push_back({m.w, m.h, m.refresh_rate});
+        }
+        return out;
+    };
+    b.refreshRate = [window] {
+        SDL_DisplayMode m{};
+        return SDL_GetWindowDisplayMode(window, &m) == 0 ? m.refresh_rate : 0;
+    };
+    return b;
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem(engine::Engine& engine, RenderTarget& target) : engine_(engine), target_(target) {
     RenderTarget* t = &target_;
@@ -18,10 +64,15 @@ RenderSystem::RenderSystem(engine::Engine& engine, RenderTarget& target) : engin
         return info;
     });
     hook_ = engine_.render.Add([this] { RenderFrame(); });
+    if (!target_.headless()) {
+        engine::Screen::SetBackend(WindowBackend(target_));
+        ownsScreenBackend_ = true;
+    }
 }
 
 RenderSystem::~RenderSystem() {
     engine_.render.Remove(hook_);
+    if (ownsScreenBackend_) engine::Screen::ClearBackend();
     // Keep answering the last size without reaching into the target.
     engine::ScreenInfo last = engine::Application::screen();
     engine::Application::SetScreenProvider([last] { return last; });

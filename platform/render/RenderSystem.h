@@ -6,7 +6,8 @@
 // UI) run after every camera and before the frame is presented, in the order they were added;
 // then the frame is presented and the debug lines whose time is up are dropped. While it
 // lives, the engine's screen size is
-// the target's size.
+// the target's size, and, when the target is a window, the screen's resolution and
+// vertical-sync requests (engine::Screen) are applied to it through SDL.
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
@@ -41,6 +42,7 @@ private:
     engine::EventHandle hook_;
     DrawList list_;
     int framesRendered_ = 0;
+    bool ownsScreenBackend_ = false;
 };
 
 }  // namespace render

@@ -1,6 +1,9 @@
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
 
 #include "platform/engine/ComponentTypes.h"
+#include "toolkit/DebugTools/ChromaKey/ChromaKeyBackground.h"
+#include "toolkit/DebugTools/ChromaKey/ChromaKeyDebugView.h"
+#include "toolkit/DebugTools/ChromaKey/DisablableSceneObject.h"
 #include "toolkit/DebugTools/Config/ConfigDebugView.h"
 #include "toolkit/DebugTools/Config/ConfigEditorFromComponent.h"
 #include "toolkit/DebugTools/Logs/LogsCapturer.h"
@@ -22,6 +25,14 @@
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
 #include "toolkit/DebugTools/Panel/PasswordView.h"
 #include "toolkit/DebugTools/Panel/PlayPauseView.h"
+#include "toolkit/DebugTools/Performance/CPUTimeMeasuringFirstComponent.h"
+#include "toolkit/DebugTools/Performance/CPUTimeMeasuringLastComponent.h"
+#include "toolkit/DebugTools/Performance/DebugSleeps.h"
+#include "toolkit/DebugTools/Performance/PerformanceBudgetManager.h"
+#include "toolkit/DebugTools/Performance/PerformanceTemplate.h"
+#include "toolkit/DebugTools/Performance/Views/PerformanceDebugView.h"
+#include "toolkit/DebugTools/Performance/Views/TargetFrameRateDebugView.h"
+#include "toolkit/DebugTools/Performance/Views/TargetFrameRateEditorDebug.h"
 #include "toolkit/DebugTools/View/DebugPanelGui.h"
 
 namespace KestruneTools {
@@ -51,6 +62,18 @@ void RegisterDebugToolsComponents(reflect::Registry& registry) {
     RegisterComponent<LocalizationDebugView>(registry, "KestruneTools.LocalizationDebugView");
     RegisterComponent<IAPDebugView>(registry, "KestruneTools.IAPDebugView");
     RegisterComponent<AdsDebugView>(registry, "KestruneTools.AdsDebugView");
+
+    RegisterComponent<DebugTools::PerformanceBudgetManager>(registry, "KestruneTools.DebugTools.PerformanceBudgetManager");
+    RegisterComponent<DebugTools::CPUTimeMeasuringFirstComponent>(registry, "KestruneTools.DebugTools.CPUTimeMeasuringFirstComponent");
+    RegisterComponent<DebugTools::CPUTimeMeasuringLastComponent>(registry, "KestruneTools.DebugTools.CPUTimeMeasuringLastComponent");
+    RegisterComponent<DebugTools::PerformanceTemplate>(registry, "KestruneTools.DebugTools.PerformanceTemplate");
+    RegisterComponent<DebugTools::DebugSleeps>(registry, "KestruneTools.DebugTools.DebugSleeps");
+    RegisterComponent<DebugTools::TargetFrameRateEditorDebug>(registry, "KestruneTools.DebugTools.TargetFrameRateEditorDebug");
+    RegisterComponent<DebugTools::PerformanceDebugView>(registry, "KestruneTools.DebugTools.PerformanceDebugView");
+    RegisterComponent<DebugTools::TargetFrameRateDebugView>(registry, "KestruneTools.DebugTools.TargetFrameRateDebugView");
+    RegisterComponent<DebugTools::DisablableSceneObject>(registry, "KestruneTools.DebugTools.DisablableSceneObject");
+    RegisterComponent<DebugTools::ChromaKey::ChromaKeyBackground>(registry, "KestruneTools.DebugTools.ChromaKey.ChromaKeyBackground");
+    RegisterComponent<DebugTools::ChromaKey::ChromaKeyDebugView>(registry, "KestruneTools.DebugTools.ChromaKey.ChromaKeyDebugView");
 }
 
 }  // namespace KestruneTools

@@ -11,7 +11,7 @@ namespace KestruneTools {
 
 class DebugControl {
 public:
-    enum class Kind { Label, Button, Toggle, Input, Selectable, TabStrip };
+    enum class Kind { Label, Button, Toggle, Input, Selectable, TabStrip, Dropdown };
 
     virtual ~DebugControl() = default;
     Kind kind() const { return kind_; }

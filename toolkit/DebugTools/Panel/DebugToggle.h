@@ -2,7 +2,8 @@
 // An on/off switch of a debug panel item. SetIsOn changes the state and raises
 // onValueChanged with the new state when it changed (a press of the player goes through it);
 // SetIsOnWithoutNotify is for re-reading a bound value. `radio` only changes the look (a
-// round button for a member of an exclusive group).
+// round button for a member of an exclusive group). A toggle that is not `interactable` is
+// drawn greyed and takes no press of the player (Press); code may still set it.
 #include "platform/engine/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
@@ -13,6 +14,7 @@ public:
     explicit DebugToggle(std::string caption = {}) : DebugControl(Kind::Toggle, std::move(caption)) {}
 
     bool radio = false;
+    bool interactable = true;
     engine::Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -22,6 +24,10 @@ public:
         onValueChanged.Invoke(on);
     }
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+    // A press of the player: flips the state, unless the toggle is not interactable.
+    void Press() {
+        if (interactable) SetIsOn(!isOn_);
+    }
 
 private:
     bool isOn_ = false;

@@ -8,6 +8,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "toolkit/DebugTools/Panel/DebugButton.h"
+#include "toolkit/DebugTools/Panel/DebugDropdown.h"
 #include "toolkit/DebugTools/Panel/DebugInputField.h"
 #include "toolkit/DebugTools/Panel/DebugLabel.h"
 #include "toolkit/DebugTools/Panel/DebugPanel.h"
@@ -331,12 +332,16 @@ void DebugPanelGui::DrawControl(DebugControl& control) {
         }
         case DebugControl::Kind::Toggle: {
             auto& toggle = static_cast<DebugToggle&>(control);
+            ImGui::BeginDisabled(!toggle.interactable);
+            bool pressed = false;
             if (toggle.radio) {
-                if (ImGui::RadioButton(toggle.text.c_str(), toggle.isOn())) toggle.SetIsOn(!toggle.isOn());
+                pressed = ImGui::RadioButton(toggle.text.c_str(), toggle.isOn());
             } else {
                 bool on = toggle.isOn();
-                if (ImGui::Checkbox(toggle.text.c_str(), &on)) toggle.SetIsOn(on);
+                pressed = ImGui::Checkbox(toggle.text.c_str(), &on);
             }
+            ImGui::EndDisabled();
+            if (pressed) toggle.Press();
             break;
         }
         case DebugControl::Kind::Input: {
@@ -356,6 +361,27 @@ void DebugPanelGui::DrawControl(DebugControl& control) {
             if (row.marked) ImGui::PushStyleColor(ImGuiCol_Text, kError);
             if (ImGui::Selectable(row.text.empty() ? " " : row.text.c_str(), row.selected)) row.Press();
             if (row.marked) ImGui::PopStyleColor();
+            break;
+        }
+        case DebugControl::Kind::Dropdown: {
+            auto& list = static_cast<DebugDropdown&>(control);
+            if (!list.text.empty()) {
+                ImGui::AlignTextToFramePadding();
+                ImGui::TextUnformatted(list.text.c_str());
+                ImGui::SameLine();
+            }
+            ImGui::SetNextItemWidth(-1.0f);
+            const std::string shown = list.selectedText();
+            int picked = -1;
+            if (ImGui::BeginCombo("##options", shown.empty() ? " " : shown.c_str())) {
+                for (int i = 0; i < static_cast<int>(list.options().size()); ++i) {
+                    ImGui::PushID(i);
+                    if (ImGui::Selectable(list.options()[static_cast<std::size_t>(i)].c_str(), i == list.value())) picked = i;
+                    ImGui::PopID();
+                }
+                ImGui::EndCombo();
+            }
+            if (picked >= 0) list.Select(picked);
             break;
         }
         case DebugControl::Kind::TabStrip: {

@@ -3,6 +3,7 @@
 // last hole, automatic tightening starts in the capture that takes the last hole, the lights
 // follow the order with their scale table, and an undo frees the hole it took back.
 #include "tests/game_sewing_sewchain/SewChainFixture.h"
+#include "tests/support/ErrorLog.h"
 
 #include "game/Sewing/SewChain/HoleLighter.h"
 #include "game/Sewing/SewingLineConfig.h"
@@ -47,6 +48,15 @@ TEST_F(SewChainMode, OnlyTheActiveHoleOfTheOrderIsCaptured) {
         EXPECT_EQ(manager->lines.size(), 1u);
     }
     EXPECT_GE(tried, 8);
+    // Nor is a later hole handed to the capture directly (as the visible needle does with the
+    // hole it went through).
+    {
+        testsupport::ErrorLog errors;
+        manager->LineInHole(Order(4));
+        EXPECT_FALSE(Order(4).IsTaken());
+        EXPECT_EQ(manager->lines.size(), 1u);
+        EXPECT_TRUE(errors.Contains("is not the next of the order"));
+    }
     // The active one is.
     ReachFor(Where(1));
     EXPECT_TRUE(Order(1).IsTaken());

@@ -87,6 +87,12 @@ void SewChainManager::FollowUndo() {
 }
 
 void SewChainManager::LineInHole(SewingHole& hole) {
+    if (&hole != ActiveHole()) {
+        // The 3D needle takes the hole it went through; it is only offered the active one.
+        engine::Log::Error("ordered-holes level {0}: hole {1} is not the next of the order; it stays free", gameObject().name(),
+                           hole.name());
+        return;
+    }
     engine::Ref<SewChainManager> self(this);
     const int last = static_cast<int>(HolesOrder().size()) - 1;
     if (activeHoleIndex >= last) {

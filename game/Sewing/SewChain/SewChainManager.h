@@ -64,6 +64,7 @@ public:
     float ReleaseDistance() const override { return _magnetDistance; }
     bool CapturesInOrderOnly() const override { return true; }
     void CheckLineInHole() override;
+    // The capture of the active hole; any other hole is refused (logged) and stays free.
     void LineInHole(SewingHole& hole) override;
     void TryAutotighting() override;
     // Puts out the hole's light and lights the holes after it (from the hole itself when

@@ -6,6 +6,8 @@
 #include "tests/support/ErrorLog.h"
 
 #include "game/Sewing/SewChain/HoleLighter.h"
+#include "game/Sewing/SewChain/SewChainThreadLineRenderer.h"
+#include "platform/render/LineRenderer.h"
 #include "game/Sewing/SewingLineConfig.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -205,6 +207,33 @@ TEST_F(SewChainMode, UndoOfTheLastCaptureSwitchesDragTighteningOffAgain) {
     ReachFor(Where(last));
     EXPECT_TRUE(Order(last).IsTaken());
     EXPECT_TRUE(Line::LineConfig::instance()->tightThread);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SewChainMode, StitchesShowNoHeadAndNarrowToTheirEndOnceFinished) {
+    Load();
+    auto* first = dynamic_cast<Sewing::SewChainThreadLineRenderer*>(manager->ActiveLine()->sewingLineRenderer());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->lineHead(), nullptr);
+    EXPECT_FALSE(first->lineHead()->gameObject().activeSelf()) << "even the first thread has no head sprite";
+    const render::AnimationCurve before = first->lineRenderer()->widthCurve;
+    ASSERT_EQ(before.length(), 3);
+    SewUpTo(1);
+    const render::AnimationCurve& after = first->lineRenderer()->widthCurve;
+    ASSERT_EQ(after.length(), 2);
+    EXPECT_FLOAT_EQ(after.keys()[0].time, before.keys()[0].time);
+    EXPECT_FLOAT_EQ(after.keys()[1].time, 1.0f);
+    EXPECT_NEAR(first->lineRenderer()->startWidth(), first->_startWidth, 1e-5f);
+    EXPECT_NEAR(first->lineRenderer()->endWidth(), first->_endWidth, 1e-5f);
+    // A curve of two keys is left as it is.
+    first->ResetWidth();
+    EXPECT_EQ(first->lineRenderer()->widthCurve.length(), 2);
+    auto* second = manager->ActiveLine()->sewingLineRenderer();
+    ASSERT_NE(second->lineHead(), nullptr);
+    EXPECT_FALSE(second->lineHead()->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceNa
     dragPoint.transform().SetLocalPosition({0.0f, -kHeadLength, 0.0f});
     auto& ball = engine::SceneObject::Create("Ball", &head.transform());
     ball.AddComponent<MarkSprite>();
+    // Created after the level's own components: the manager's per-frame step runs before the
+    // thread head's in every frame (a first tap is handled before the drag it starts).
     auto& needle = AddThreadHead(head, *level);
     needle.camera = engine::Ref<render::Camera>(&camera);
     needle.endPoint = engine::Ref<engine::Transform>(&threadPoint.transform());
@@ -137,9 +139,7 @@ engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceNa
         }
     }
     manager->ChooseDragController();
-    // Created after the level's own components and the thread head, so the camera controller
-    // finds both at its creation, and the manager's per-frame step runs before the thread
-    // head's in every frame (a first tap is handled before the drag it starts).
+    // Created last: the camera controller finds the manager and the thread head at its creation.
     AddCameraController(cameraObject, *level);
 
     root->AddComponent<Brodix::GameManager>();

@@ -4,11 +4,6 @@
 
 namespace Sewing {
 
-void SewChainThreadLineRenderer::Awake() {
-    // The regular creation step finds the line painter on this object.
-    SewingThreadLineRenderer::Awake();
-}
-
 void SewChainThreadLineRenderer::Init(bool isFront) {
     lineIsFront = isFront;
     HideHead();

@@ -18,9 +18,6 @@ public:
     // widths become _startWidth and _endWidth. Fewer keys: nothing changes.
     void ResetWidth() override;
 
-protected:
-    void Awake() override;
-
     BOOST_DESCRIBE_CLASS(SewChainThreadLineRenderer, (SewingThreadLineRenderer), (_startWidth, _endWidth), (), ())
 };
 

@@ -178,6 +178,8 @@ TEST_F(SewChainMode, UndoFreesTheHoleItTookBackAsTheActiveOne) {
 
     EXPECT_EQ(manager->activeHoleIndex, 3);
     EXPECT_EQ(released, (std::vector<Sewing::SewingHole*>{&freed}));
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->holeIndex, 3) << "the camera aims at the freed hole again";
     EXPECT_EQ(markOf4->color, ownColour) << "the hole after the freed one is no longer the next";
     std::vector<float> expected(static_cast<std::size_t>(OrderSize()), 0.0f);
     expected[0] = SewChainManager::kLightScales[0];
@@ -204,6 +206,7 @@ TEST_F(SewChainMode, UndoOfTheLastCaptureSwitchesDragTighteningOffAgain) {
     eng->Step();
     EXPECT_EQ(manager->activeHoleIndex, last);
     EXPECT_FALSE(Line::LineConfig::instance()->tightThread);
+    EXPECT_TRUE(camera->canBeZoom) << "the lock of the last hole is lifted with it";
     ReachFor(Where(last));
     EXPECT_TRUE(Order(last).IsTaken());
     EXPECT_TRUE(Line::LineConfig::instance()->tightThread);

@@ -1,13 +1,14 @@
 // The shipped bonus templates: the ordered-holes levels pass the linter with the mode's rules
 // and the regular-mode bonus levels (harder layouts, decoy holes) with the regular ones; broken
 // ordered-holes copies are rejected; the scripted player wins every one of them headless with
-// three stars through injected pointer input.
+// three stars through injected pointer input, also as the guided retry of a spent hint.
 #include "tests/game_sewing_sewchain/SewChainFixture.h"
 
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/SewChain/SewChainLevelLinter.h"
 #include "game/Sewing/SewingAutoPlayer.h"
+#include "game/Sewing/SewingHelp.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingManager.h"
 #include "platform/engine/Resources.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,15 +108,20 @@ TEST_F(BonusLevels, BrokenOrderedHolesLevelsAreRejected) {
     }
 }
 
-TEST_F(BonusLevels, ScriptedPlayerWinsEveryBonusTemplateWithThreeStars) {
+TEST_F(BonusLevels, ScriptedPlayerWinsEveryBonusTemplateWithThreeStarsWithOrWithoutAHintSpentFirst) {
     std::vector<std::string> names = Sewing::SewChainLevelLinter::Levels();
     for (std::string& name : RegularBonusLevels()) names.push_back(std::move(name));
     ASSERT_GE(names.size(), 7u);
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
+    std::vector<std::pair<std::string, bool>> plays;
+    for (const bool hint : {false, true})
+        for (const std::string& name : names) plays.emplace_back(name, hint);
+    for (const auto& [name, hint] : plays) {
+        SCOPED_TRACE(name + (hint ? " with a hint" : ""));
         NewEngine();
         engine::SceneObject* level = Sewing::SewingLevelLoader::BuildNamed(name);
         ASSERT_NE(level, nullptr);
+        // A spent hint rebuilds the level and starts the guided retry before its first frame.
+        if (hint) level->GetComponentInChildren<Brodix::SewingHelp>()->BeginHelp();
         level->AddComponent<Sewing::SewingAutoPlayer>();
         GameManager::Result result = GameManager::Result::None;
         for (int frame = 0; frame < 90 * 60 && result == GameManager::Result::None; ++frame) {
@@ -128,7 +135,7 @@ TEST_F(BonusLevels, ScriptedPlayerWinsEveryBonusTemplateWithThreeStars) {
         ASSERT_NE(GameManager::instance(), nullptr);
         EXPECT_EQ(GameManager::instance()->starsCount, 3);
         EXPECT_FALSE(GameManager::instance()->skipUsed);
-        RecordProperty(name + "_seconds", std::to_string(engine::Time::time()));
+        RecordProperty(name + (hint ? "_hint" : "") + "_seconds", std::to_string(engine::Time::time()));
     }
 }
 

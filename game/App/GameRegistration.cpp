@@ -1,5 +1,6 @@
 #include "game/App/GameRegistration.h"
 
+#include "game/App/Boot/RegisterBootTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     KestruneTools::ECSGame::Tutorial::RegisterTutorialComponents(registry);
     RegisterSoundTypes(registry);
     RegisterEffectsTypes(registry);
+    RegisterBootTypes(registry);
 }
 
 }  // namespace Brodix

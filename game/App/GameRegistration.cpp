@@ -2,6 +2,7 @@
 
 #include "game/App/Boot/RegisterBootTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/RateUs/RegisterRateUsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/reflect/Registry.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterSoundTypes(registry);
     RegisterEffectsTypes(registry);
     RegisterBootTypes(registry);
+    RegisterRateUsTypes(registry);
 }
 
 }  // namespace Brodix

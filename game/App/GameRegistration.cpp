@@ -1,6 +1,7 @@
 #include "game/App/GameRegistration.h"
 
 #include "game/App/Boot/RegisterBootTypes.h"
+#include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/RateUs/RegisterRateUsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterEffectsTypes(registry);
     RegisterBootTypes(registry);
     RegisterRateUsTypes(registry);
+    RegisterClosetTypes(registry);
 }
 
 }  // namespace Brodix

@@ -18,6 +18,9 @@
 #include "toolkit/ECSGame/GameRootT.h"
 #include "toolkit/ECSGame/GameTimeController.h"
 #include "toolkit/ECSGame/LocationsData.h"
+#include "toolkit/UI/Windows.h"
+#include "platform/ui/Core/Canvas.h"
+#include "platform/ui/Core/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,25 @@ TEST_F(RateWindowTest, OnlyTheFirstPressOfAShowingCounts) {
         EXPECT_EQ(showTimes(), r.closeFirst ? 1 : -1) << r.name;
         SetShowTimes(0);
     }
+}
+
+TEST_F(RateWindowTest, TheFlowsGateShowsTheTemplatesWindowOnlyWhenDue) {
+    auto& canvas = engine::SceneObject::Create("Canvas");
+    canvas.AddComponent<ui::Canvas>();
+    auto& managerObject = engine::SceneObject::Create("Windows", &canvas.transform());
+    managerObject.AddComponent<ui::RectTransform>();
+    managerObject.AddComponent<KestruneTools::UI::Windows>();
+    SetLevel(0);
+    EXPECT_EQ(BrodixRateAppWindow::ShowIfDue(), nullptr) << "too early";
+    SetLevel(2);
+    BrodixRateAppWindow* shown = BrodixRateAppWindow::ShowIfDue();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, window) << "the template's copy, under the manager";
+    EXPECT_TRUE(shown->shown());
+    EXPECT_EQ(shown->stars.size(), 5u);
+    EXPECT_EQ(showTimes(), 1) << "the showing counted once";
+    shown->CloseButtonPressed();
+    EXPECT_EQ(BrodixRateAppWindow::ShowIfDue(), nullptr) << "never due again";
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 // level index at least GameConfig.showAdsAfterLevel - 1. The record is made with a fresh world
 // and when a loaded world has none (a save from before it existed).
 //
-// Nothing in the game's flow asks for the request yet; TryShowRateUs is the gate the screen
-// flow calls when it offers it:
-//   if (controller->TryShowRateUs()) Window::Show<BrodixRateAppWindow>(rateTemplate)->Show();
+// Nothing in the game's flow asks for the request yet. TryShowRateUs is the gate that counts a
+// showing by itself; a flow that shows the window (which counts its own showings) calls
+// BrodixRateAppWindow::ShowIfDue instead:
+//   if (auto* window = Brodix::UI::BrodixRateAppWindow::ShowIfDue()) window->SubscribeOnClosed(next);
 #include "game/App/RateUsData.h"
 #include "platform/engine/Event.h"
 #include "toolkit/ECSGame/Controller.h"

@@ -3,13 +3,32 @@
 #include "game/App/RateUs/BrodixRateAppController.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/RoutineWait.h"
 #include "toolkit/Services/RateApp/RateApp.h"
+#include "toolkit/UI/Windows.h"
 
 namespace Brodix::UI {
 
 BrodixRateAppController* BrodixRateAppWindow::Controller() {
     return KestruneTools::ECSGame::Controller::Get<BrodixRateAppController>();
+}
+
+BrodixRateAppWindow* BrodixRateAppWindow::ShowIfDue() {
+    BrodixRateAppController* controller = Controller();
+    if (!controller) {
+        engine::Log::Error("rate-us: no rate-us controller; the request is not shown");
+        return nullptr;
+    }
+    if (!controller->IsRateUsToShow()) return nullptr;
+    auto* window =
+        KestruneTools::UI::Windows::Get<BrodixRateAppWindow>(engine::Resources::LoadTemplate(kTemplate), true);
+    if (!window) {
+        KestruneTools::UI::Windows::ReportMissing(typeid(BrodixRateAppWindow), "show");
+        return nullptr;
+    }
+    window->Show();
+    return window;
 }
 
 void BrodixRateAppWindow::SetFocusSource(const IFocusSource* source) { focusSource_ = source; }

@@ -47,6 +47,11 @@ public:
     // The close button.
     void CloseButtonPressed();
 
+    // What the screen flow calls where it offers the request: when the controller says it is
+    // due, shows the window through the window manager (a copy of kTemplate when it has
+    // none); the showing counts itself. Null when not due, or (logged) without a controller
+    // or a window manager.
+    static BrodixRateAppWindow* ShowIfDue();
     // The root's rate-us controller (null without one).
     static BrodixRateAppController* Controller();
     static void SetFocusSource(const IFocusSource* source);

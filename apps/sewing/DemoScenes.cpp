@@ -148,9 +148,22 @@ void BuildLevel(engine::Scene& scene) {
     if (autoplay) level->AddComponent<SewingAutoPlayer>();
 }
 
-void BuildBoot(engine::Scene&) {
-    // Nothing to prepare yet: go straight on to the main scene.
-    engine::SceneManager::LoadScene("MainScene");
+// The scene file `name` built into `scene`; false (logged) when it is missing or unreadable.
+bool PlaceSceneFile(const char* name, engine::Scene& scene) {
+    const auto source = engine::Resources::LoadTemplate(name);
+    if (!source) {
+        engine::Log::Error("no scene file {0}", name);
+        return false;
+    }
+    engine::InstantiateScene(*source, scene);
+    return true;
+}
+
+// The boot scene's loader waits for the publisher SDK and then loads the main scene; without
+// its scene file the game goes straight on to the main scene.
+void BuildBoot(engine::Scene& scene) {
+    Brodix::RegisterGameTypes(reflect::Registry::Default());
+    if (!PlaceSceneFile("scenes/Boot", scene)) engine::SceneManager::LoadScene("MainScene");
 }
 
 // The hidden debug panel: three taps in the top-left corner open it.
@@ -164,6 +177,9 @@ void BuildDebugPanel() {
 }
 
 void BuildMain(engine::Scene& scene) {
+    // The connection checker and the window manager of the main scene's file come first.
+    Brodix::RegisterGameTypes(reflect::Registry::Default());
+    PlaceSceneFile("scenes/MainScene", scene);
     BuildDebugPanel();
     if (levelToPlay > 0) {
         BuildLevel(scene);

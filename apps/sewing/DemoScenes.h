@@ -1,6 +1,8 @@
 #pragma once
-// The scenes the executable starts with: "Boot" (build index 0) and "MainScene" (1). With a
-// level to play, the main scene holds that level (and, for autoplay, the scripted player).
+// The scenes the executable starts with: "Boot" (build index 0: content/scenes/Boot.json, the
+// pulsing loading label until the publisher SDK is ready) and "MainScene" (1: the connection
+// checker and window manager of content/scenes/MainScene.json, then the root). With a level to
+// play, the main scene holds that level (and, for autoplay, the scripted player).
 
 namespace Sewing {
 

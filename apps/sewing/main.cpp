@@ -13,11 +13,13 @@
 #include "platform/engine/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/services/Pinger.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedAdOverlay.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "platform/services/Audio.h"
 #include "platform/services/SdlAudio.h"
+#include "platform/services/TcpPinger.h"
 #include "toolkit/ECSGame/DataVersion.h"
 #include "toolkit/core/BuildInfo.h"
 #include "toolkit/core/BuildMode.h"
@@ -136,6 +138,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fflush(stdout);
+    // A run that names no level (nor the interface demo) starts in the boot scene, which waits
+    // for the publisher SDK before the main scene; the others go straight to the main scene.
+    const bool startInBoot = options.level == 0 && !options.uiDemo;
     // Nobody can play a headless run: without a level or a frame count it would run for
     // ever, so the scripted player plays instead and the run ends with its result.
     if (targetOptions.headless && options.frames == 0 && options.level == 0) {
@@ -190,7 +195,10 @@ int main(int argc, char** argv) {
         });
         services::PublisherSdk::Scope sdkScope(sdk);
         Sewing::RegisterDemoScenes(options);
-        engine::SceneManager::LoadScene(0);
+        // The connection checker's probes: non-blocking TCP connects to the settings' hosts.
+        services::TcpPinger pinger;
+        services::Pinger::Scope pingerScope(pinger);
+        engine::SceneManager::LoadScene(startInBoot ? 0 : 1);
         engine.Run(options.frames > 0 ? options.frames : -1);
         if (options.sdkLog) {
             std::fputs("publisher SDK calls:\n", stdout);

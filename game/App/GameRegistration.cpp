@@ -1,6 +1,9 @@
 #include "game/App/GameRegistration.h"
 
+#include "game/App/Boot/RegisterBootTypes.h"
+#include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/RateUs/RegisterRateUsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Line/Drawing/DrawingRegistration.h"
 #include "game/Sewing/SewChain/SewChainRegistration.h"
@@ -35,6 +38,9 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterSoundTypes(registry);
     RegisterEffectsTypes(registry);
     Line::RegisterLineDrawingTypes(registry);
+    RegisterBootTypes(registry);
+    RegisterRateUsTypes(registry);
+    RegisterClosetTypes(registry);
 }
 
 }  // namespace Brodix

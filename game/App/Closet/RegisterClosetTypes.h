@@ -1,0 +1,10 @@
+#pragma once
+// Makes the toys closet's controller known to the game root (which creates one of every
+// registered controller class).
+#include "platform/reflect/Registry.h"
+
+namespace Brodix {
+
+void RegisterClosetTypes(reflect::Registry& registry);
+
+}  // namespace Brodix

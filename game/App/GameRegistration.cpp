@@ -1,6 +1,7 @@
 #include "game/App/GameRegistration.h"
 
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/Money/RegisterMoneyTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/reflect/Registry.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     KestruneTools::ECSGame::Tutorial::RegisterTutorialComponents(registry);
     RegisterSoundTypes(registry);
     RegisterEffectsTypes(registry);
+    RegisterMoneyTypes(registry);
 }
 
 }  // namespace Brodix

@@ -1,6 +1,7 @@
 #include "game/App/GameRegistration.h"
 
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/App/Money/RegisterMoneyTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterSoundTypes(registry);
     RegisterEffectsTypes(registry);
     RegisterMoneyTypes(registry);
+    RegisterLevelsTypes(registry);
 }
 
 }  // namespace Brodix

@@ -20,7 +20,7 @@ void BrodixRoot::Start() {
     GameRootT::Start();
     KestruneTools::PushNotifications::PushNotificationsManager::AddNotificationConfig(
         "after_game_time", [] { return true; }, [] { return std::string(); },
-        [] { return std::string("We miss you! :("); }, [] { return services::LocalDateTime::Now().AddDays(1); });
+        [] { return std::string("We miss you! :("); }, [] { return (localClock ? localClock() : services::LocalDateTime::Now()).AddDays(1); });
 }
 
 bool BrodixRoot::Load() {

@@ -1,10 +1,13 @@
 #include "game/App/GameRegistration.h"
 
+#include "game/App/BrodixGeneralConfig.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/App/Money/RegisterMoneyTypes.h"
+#include "game/App/Skins/RegisterSkinsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/ECSGame/RegisterTutorialComponents.h"
@@ -35,6 +38,9 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterEffectsTypes(registry);
     RegisterMoneyTypes(registry);
     RegisterLevelsTypes(registry);
+    RegisterSkinsTypes(registry);
+    if (!engine::ComponentTypes::Find("Brodix.BrodixGeneralConfig"))
+        engine::RegisterComponent<BrodixGeneralConfig>(registry, "Brodix.BrodixGeneralConfig");
 }
 
 }  // namespace Brodix

@@ -1,7 +1,9 @@
 #include "game/App/GameRegistration.h"
 
 #include "game/App/BrodixGeneralConfig.h"
+#include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/App/Money/RegisterMoneyTypes.h"
 #include "game/App/Skins/RegisterSkinsTypes.h"
@@ -39,6 +41,11 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterMoneyTypes(registry);
     RegisterLevelsTypes(registry);
     RegisterSkinsTypes(registry);
+    // A shown level asks the SDK wrapper (which lives above the levels module) for its
+    // mid-level interstitial through this hook.
+    BrodixLevelView::askMidLevelInterstitial = [] {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) sdk->InterstitialShow_MidLevel({});
+    };
     if (!engine::ComponentTypes::Find("Brodix.BrodixGeneralConfig"))
         engine::RegisterComponent<BrodixGeneralConfig>(registry, "Brodix.BrodixGeneralConfig");
 }

@@ -15,10 +15,14 @@
 #include "game/App/Skins/BrodixProgressSkinController.h"
 #include "game/App/TipsCount.h"
 #include "game/App/ToyInfo.h"
+#include "platform/engine/Object.h"
 #include "platform/services/Notifications/InMemoryNotificationScheduler.h"
 #include "tests/support/GameRootFixture.h"
 #include "toolkit/ECSGame/ECSUtils.h"
+#include "toolkit/ECSGame/Level.h"
 #include "toolkit/ECSGame/LocationsController.h"
+#include "toolkit/ECSGame/PlayerController.h"
+#include "toolkit/ECSGame/PlayerMoney.h"
 #include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +103,39 @@ TEST_F(BrodixRootTest, FreshWorldHasEveryRecordWithItsStartValue) {
     }
     EXPECT_FALSE(ECSUtils::GetSingleComponentData<LineSkin>()._);
     EXPECT_FALSE(ECSUtils::GetSingleComponentData<HandSkin>()._);
+}
+
+TEST_F(BrodixRootTest, LoadedSaveWithoutTheGamesRecordsGetsThemAtStart) {
+    {
+        BrodixRoot& first = CreateRoot();
+        ASSERT_TRUE(first.firstLaunch);
+        // A save written before these records existed.
+        ECSUtils::RemoveEntity(ECSUtils::GetSingleEntity<::TipsCount>());
+        ECSUtils::RemoveEntity(ECSUtils::GetSingleEntity<BonusLevelPriority>());
+        ECSUtils::RemoveEntity(ECSUtils::GetSingleEntity<RateUsData>());
+        ECSUtils::RemoveEntity(ECSUtils::GetSingleEntity<HandSkin>());
+        ECSUtils::RemoveComponent<BonusLevelIndexTag>(KestruneTools::ECSGame::Locations::LocationsController::e());
+        // ...and before the game kept coins and its level state.
+        ECSUtils::RemoveComponent<KestruneTools::ECSGame::Player::Money::PlayerMoney>(
+            KestruneTools::ECSGame::Player::PlayerController::entity());
+        ECSUtils::RemoveComponent<KestruneTools::ECSGame::Level>(KestruneTools::ECSGame::Locations::LocationsController::e());
+        first.Save();
+        engine::DestroyImmediate(&first.gameObject());
+    }
+    ecs::World::DisposeDefault();
+    BrodixRoot& loaded = CreateRoot();
+    ASSERT_FALSE(loaded.firstLaunch);
+    EXPECT_EQ(loaded.money->amount(), 0);
+    EXPECT_EQ(BrodixLevelsController::state(), KestruneTools::ECSGame::Level::State::inMenu);
+    EXPECT_EQ(ECSUtils::GetSingleComponentData<::TipsCount>().count, 3);
+    EXPECT_EQ(ECSUtils::GetComponentData<BonusLevelIndexTag>(KestruneTools::ECSGame::Locations::LocationsController::e())
+                  .levelIndex,
+              -1);
+    EXPECT_FALSE(ECSUtils::GetSingleComponentData<BonusLevelPriority>().hasPriority);
+    EXPECT_EQ(ECSUtils::GetSingleComponentData<RateUsData>().showTimes, 0);
+    const ecs::Entity hands = ECSUtils::GetSingleEntity<HandSkin>();
+    EXPECT_TRUE(ECSUtils::HasComponent<BrodixSkinsData>(hands));
+    EXPECT_TRUE(ECSUtils::HasBuffer<BrodixSkin>(hands));
 }
 
 TEST_F(BrodixRootTest, ReminderIsDueOneDayAfterEachPause) {

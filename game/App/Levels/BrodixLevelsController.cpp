@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/PublisherSdk.h"
 #include "toolkit/ECSGame/ECSUtils.h"
+#include "toolkit/ECSGame/Level.h"
+#include "toolkit/ECSGame/LocationsData.h"
 #include "toolkit/ECSGame/LocationsView.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -59,6 +61,11 @@ bool BrodixLevelsController::SkipUsed() {
 
 void BrodixLevelsController::OnInited() {
     LevelBasedController::OnInited();
+    using KestruneTools::ECSGame::Level;
+    using KestruneTools::ECSGame::Locations::LocationsData;
+    // A save written before the game kept its level sequence lacks the framework's records.
+    if (ECSUtils::GetSingleEntity<LocationsData>(true).IsNull()) ECSUtils::CreateEntity(LocationsData{0});
+    if (!ECSUtils::HasComponent<Level>(e())) ECSUtils::AddComponent(e(), Level{Level::State::inMenu, 0});
     if (!ECSUtils::HasComponent<BonusLevelIndexTag>(e())) ECSUtils::AddComponent(e(), BonusLevelIndexTag{-1});
     if (ECSUtils::GetSingleEntity<BonusLevelPriority>(true).IsNull())
         ECSUtils::CreateEntity(BonusLevelPriority{false, LevelType::Regular, 0, 0});

@@ -53,7 +53,8 @@ public:
     int BonusLocationsCount() const { return bonusLocationsCount_; }
 
     // ---- framework overrides
-    // Adds the bonus number (-1) and the priority record when missing, sets the one-entry
+    // Adds the framework's locations and level records when a loaded save lacks them, the
+    // bonus number (-1) and the priority record when missing, sets the one-entry
     // sequence (Bonus_Harder) and clears the priority: a run always starts without one.
     void OnInited() override;
     // The framework's restart, then the levels view forgets what it showed.

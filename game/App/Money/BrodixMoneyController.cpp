@@ -1,5 +1,7 @@
 #include "game/App/Money/BrodixMoneyController.h"
 
+#include "toolkit/ECSGame/ECSUtils.h"
+#include "toolkit/ECSGame/PlayerController.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <climits>
@@ -17,11 +19,18 @@ int BrodixMoneyController::amount() const {
     return KestruneTools::Utils::RoundToInt(static_cast<double>(single));
 }
 
-void BrodixMoneyController::OnUpdate() { UpdateSoaking(); }
-
 void BrodixMoneyController::InitDefault() {
     PlayerMoneyController::InitDefault();
     SetStartMoney(0);
+}
+
+void BrodixMoneyController::OnInited() {
+    namespace ECSUtils = KestruneTools::ECSGame::ECSUtils;
+    using KestruneTools::ECSGame::Player::PlayerController;
+    using KestruneTools::ECSGame::Player::Money::PlayerMoney;
+    const ecs::Entity player = PlayerController::entity();
+    if (!ECSUtils::HasComponent<PlayerMoney>(player)) ECSUtils::AddComponent(player, PlayerMoney{});
+    PlayerMoneyController::OnInited();
 }
 
 void BrodixMoneyController::AddMoney(double income, bool regular) {

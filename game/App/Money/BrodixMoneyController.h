@@ -21,10 +21,14 @@ public:
     // The balance as the framework keeps it.
     double exactAmount() const { return PlayerMoneyController::amount(); }
 
-    // No passive income: only a running coin soaking (if any was started) advances.
-    void OnUpdate() override;
+    // Nothing per frame: no passive income is computed (and the framework's coin soaking, which
+    // the game does not use, does not advance).
+    void OnUpdate() override {}
     // The framework's zero balance record, then a start balance of 0.
     void InitDefault() override;
+    // A loaded save without a balance (written before the game kept coins) gets a zero one
+    // first; then the framework's start.
+    void OnInited() override;
     void AddMoney(double income, bool regular) override;
     // No balance check here: callers check that the coins suffice.
     void PayMoney(double pay, const std::string& reason) override;

@@ -1,10 +1,14 @@
 // The levels controller on the game's real root: the records it creates at start, the bonus
 // pick with and without priority, the bonus offer, the win coins and the result events.
+#include "game/App/Levels/BonusLevelCheker.h"
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixMoneyConfig.h"
 #include "game/App/Levels/ILevelTemplates.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/InputScript.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "tests/support/ErrorLog.h"
@@ -314,6 +318,37 @@ TEST_F(LevelsControllerTest, RestartAndDebugJumpReturnToTheMenu) {
     EXPECT_FALSE(levels->isBonusLevel);
     EXPECT_EQ(levels->GetRegularTemplateIndex(0), 9);
     EXPECT_EQ(levels->GetRegularTemplateIndex(31), 12);  // index 40 of 40 templates: the hash pick
+}
+
+TEST_F(LevelsControllerTest, BonusLookOnBonusLevelsAndOnTheDeveloperKey) {
+    const render::Color bonus{0.2f, 0.1f, 0.5f, 1.0f};
+    auto make = [&](const char* name) -> Brodix::BonusLevelCheker& {
+        engine::SceneObject& level = engine::SceneObject::Create(name);
+        level.SetActive(false);
+        auto& background = level.AddComponent<render::MeshRenderer>();
+        auto& checker = level.AddComponent<Brodix::BonusLevelCheker>();
+        checker._background = engine::Ref<render::MeshRenderer>(&background);
+        checker._bonusLevelMaterial.color = bonus;
+        level.SetActive(true);  // created now
+        return checker;
+    };
+    Brodix::BonusLevelCheker& regular = make("Regular");
+    EXPECT_FALSE(regular.bonusLookApplied());
+    EXPECT_EQ(regular._background->color, render::Color::White());
+    levels->isBonusLevel = true;
+    Brodix::BonusLevelCheker& special = make("Bonus");
+    EXPECT_TRUE(special.bonusLookApplied());
+    EXPECT_EQ(special._background->color, bonus);
+
+    for (const bool live : {false, true}) {
+        engine::Shortcuts::SetLive(live);
+        auto script = std::make_shared<engine::InputScript>();
+        script->Key(0, SDLK_b, true).Key(1, SDLK_b, false);
+        engine::Input::RunScript(script);
+        Steps(3);
+        EXPECT_EQ(regular.bonusLookApplied(), live);
+    }
+    engine::Shortcuts::SetLive(false);
 }
 
 }  // namespace

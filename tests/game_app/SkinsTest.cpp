@@ -8,6 +8,8 @@
 #include "game/App/Skins/BrodixMoneySkinController.h"
 #include "game/App/Skins/BrodixProgressSkinController.h"
 #include "game/App/Skins/BrodixSkinViewConfigs.h"
+#include "game/App/Skins/HandSkin.h"
+#include "game/App/Skins/HandSkinSetter.h"
 #include "platform/base/Random.h"
 #include "tests/support/GameRootFixture.h"
 #include "toolkit/ECSGame/ECSUtils.h"
@@ -210,6 +212,27 @@ TEST_F(SkinsTest, ProgressPercentIsDrawnFromTwentyToFortyBothIncluded) {
         seen.insert(p);
     }
     EXPECT_EQ(seen.size(), 21u);
+}
+
+TEST_F(SkinsTest, HandSetterShowsTheActiveSkinAndFollowsActivations) {
+    std::vector<BrodixSkinViewConfig> hands{Config(1), Config(2), Config(3)};
+    for (int i = 0; i < 3; ++i) hands[static_cast<std::size_t>(i)].ico.pixelsPerUnit = 10.0f * (i + 1);
+    Start(hands);
+    SetSaved(Saved(), 1);
+    engine::SceneObject& object = engine::SceneObject::Create("Hand");
+    auto& sprite = object.AddComponent<render::SpriteRenderer>();
+    auto& look = object.AddComponent<Sewing::HandSkin>();
+    look._sprite = engine::Ref<render::SpriteRenderer>(&sprite);
+    auto& setter = object.AddComponent<HandSkinSetter>();
+    setter.skin = engine::Ref<engine::Component>(&look);
+    Steps(1);  // before its first frame the setter shows the active skin
+    EXPECT_FLOAT_EQ(sprite.sprite.pixelsPerUnit, 20.0f);
+    hand->ActivateSkin(2);
+    EXPECT_FLOAT_EQ(sprite.sprite.pixelsPerUnit, 30.0f);
+    look.SetSkin(7);  // outside the list: nothing changes
+    EXPECT_FLOAT_EQ(sprite.sprite.pixelsPerUnit, 30.0f);
+    engine::DestroyImmediate(&object);
+    hand->ActivateSkin(0);  // a destroyed setter is not called
 }
 
 }  // namespace

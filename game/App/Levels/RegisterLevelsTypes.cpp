@@ -1,5 +1,6 @@
 #include "game/App/Levels/RegisterLevelsTypes.h"
 
+#include "game/App/Levels/BonusLevelCheker.h"
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Levels/BrodixMoneyConfig.h"
@@ -19,6 +20,8 @@ void RegisterLevelsTypes(reflect::Registry& registry) {
     using ViewT = LocationsViewT<BrodixLevelView, Locations::ChangeLocationsWindow>;
     registry.Struct<LevelConfig>("Brodix.LevelConfig");
     registry.Struct<LevelsSequence>("Brodix.LevelsSequence");
+    registry.Struct<BonusLevelMaterial>("Brodix.BonusLevelMaterial");
+    engine::RegisterComponent<BonusLevelCheker>(registry, "Brodix.BonusLevelCheker");
     engine::RegisterComponent<BrodixLevelView>(registry, "Brodix.BrodixLevelView").Base<LevelView>();
     registry.Class<ViewT>("KestruneTools.ECSGame.LocationsView<Brodix.BrodixLevelView>").Base<LocationsView>();
     registry.Class<LevelsView<BrodixLevelView>>("KestruneTools.ECSGame.LevelsView<Brodix.BrodixLevelView>")

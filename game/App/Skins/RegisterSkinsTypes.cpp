@@ -3,6 +3,10 @@
 #include "game/App/Skins/BrodixMoneySkinConfig.h"
 #include "game/App/Skins/BrodixProgressSkinConfig.h"
 #include "game/App/Skins/BrodixSkinViewConfigs.h"
+#include "game/App/Skins/HandSkin.h"
+#include "game/App/Skins/HandSkinSetter.h"
+#include "game/App/Skins/LineSkinSetter.h"
+#include "toolkit/HcUtils/Characters/RegisterCharacterComponents.h"
 #include "platform/engine/ComponentTypes.h"
 
 namespace Brodix {
@@ -16,6 +20,10 @@ void RegisterSkinsTypes(reflect::Registry& registry) {
     engine::RegisterComponent<BrodixSkinViewConfigs>(registry, "Brodix.BrodixSkinViewConfigs");
     engine::RegisterComponent<BrodixMoneySkinConfig>(registry, "Brodix.BrodixMoneySkinConfig");
     engine::RegisterComponent<BrodixProgressSkinConfig>(registry, "Brodix.BrodixProgressSkinConfig");
+    if (!engine::ComponentTypes::Find("HcUtils.CharacterSkinSetter")) HcUtils::RegisterCharacterComponents(registry);
+    engine::RegisterComponent<Sewing::HandSkin>(registry, "Sewing.HandSkin");
+    engine::RegisterComponent<HandSkinSetter>(registry, "Brodix.HandSkinSetter").Base<HcUtils::CharacterSkinSetter>();
+    engine::RegisterComponent<LineSkinSetter>(registry, "Brodix.LineSkinSetter").Base<HcUtils::CharacterSkinSetter>();
 }
 
 }  // namespace Brodix

@@ -1,8 +1,10 @@
 #pragma once
 // The scenes the executable starts with: "Boot" (build index 0: content/scenes/Boot.json, the
 // pulsing loading label until the publisher SDK is ready) and "MainScene" (1: the connection
-// checker and window manager of content/scenes/MainScene.json, then the root). With a level to
-// play, the main scene holds that level (and, for autoplay, the scripted player).
+// checker and window manager of content/scenes/MainScene.json, then the root). With --level
+// the main scene holds that level alone (and, for autoplay, the scripted player); otherwise it
+// holds the game: the levels view playing the saved progress's current level and moving on to
+// the next after each win.
 
 namespace Sewing {
 

@@ -1,13 +1,20 @@
 #include "game/App/GameRegistration.h"
 
 #include "game/App/Boot/RegisterBootTypes.h"
+#include "game/App/BrodixGeneralConfig.h"
+#include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/Levels/BrodixLevelView.h"
+#include "game/App/Levels/RegisterLevelsTypes.h"
+#include "game/App/Money/RegisterMoneyTypes.h"
 #include "game/App/RateUs/RegisterRateUsTypes.h"
+#include "game/App/Skins/RegisterSkinsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Line/Drawing/DrawingRegistration.h"
 #include "game/Sewing/SewChain/SewChainRegistration.h"
 #include "game/Sewing/SewingRegistration.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/ECSGame/RegisterTutorialComponents.h"
@@ -41,6 +48,16 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterBootTypes(registry);
     RegisterRateUsTypes(registry);
     RegisterClosetTypes(registry);
+    RegisterMoneyTypes(registry);
+    RegisterLevelsTypes(registry);
+    RegisterSkinsTypes(registry);
+    // A shown level asks the SDK wrapper (which lives above the levels module) for its
+    // mid-level interstitial through this hook.
+    BrodixLevelView::askMidLevelInterstitial = [] {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) sdk->InterstitialShow_MidLevel({});
+    };
+    if (!engine::ComponentTypes::Find("Brodix.BrodixGeneralConfig"))
+        engine::RegisterComponent<BrodixGeneralConfig>(registry, "Brodix.BrodixGeneralConfig");
 }
 
 }  // namespace Brodix

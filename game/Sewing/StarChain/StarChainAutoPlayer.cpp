@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace Sewing {
 
@@ -26,9 +27,11 @@ void StarChainAutoPlayer::LateUpdate() {
         done_ = true;
         return;
     }
+    const engine::ScreenInfo screen = engine::Application::screen();
+    const glm::vec2 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f};
     if (!pressed_) {
-        const engine::ScreenInfo screen = engine::Application::screen();
-        pointer_ = ClampToWindow({static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f});
+        pointer_ = ClampToWindow(pressAt_.value_or(centre));
+        pressAt_.reset();
         engine::Input::InjectPointer(-1, engine::TouchPhase::Began, pointer_);
         pressed_ = true;
         return;
@@ -66,7 +69,17 @@ void StarChainAutoPlayer::LateUpdate() {
         ++waited_;
         return;
     }
-    pointer_ = ClampToWindow(pointer_ + delta * std::min(1.0f, maxPointerStep / step));
+    const glm::vec2 moved = ClampToWindow(pointer_ + delta * std::min(1.0f, maxPointerStep / step));
+    if (glm::distance(moved, pointer_) < 0.5f) {
+        // At the window's edge: let go and press again where the rest of the move fits, as a
+        // person lifts the mouse and puts it down again.
+        engine::Input::InjectPointer(-1, engine::TouchPhase::Ended, pointer_);
+        pressed_ = false;
+        pressAt_ = centre - delta * 0.5f;
+        ++regrabs_;
+        return;
+    }
+    pointer_ = moved;
     engine::Input::InjectPointer(-1, engine::TouchPhase::Moved, pointer_);
 }
 

@@ -4,11 +4,14 @@
 // frame, moving it at most maxPointerStep pixels a frame and never outside the window (less
 // windowMargin). It presses once (the tap that takes dot 1) and, holding the button, drags the
 // head's tip onto each next dot in turn, aiming again from where the tip stands whenever a dot
-// is not reached; it lets go once the picture is complete. The view's pan during the drag
+// is not reached; a move that would take the pointer out of the window is finished by letting
+// go and pressing again where the rest fits. It lets go once the picture is complete. The view's pan during the drag
 // (StarChainCamera::Offset) is counted in, as the head counts it.
 #include "platform/engine/Component.h"
 
 #include <glm/vec2.hpp>
+
+#include <optional>
 
 namespace Sewing {
 
@@ -20,6 +23,7 @@ public:
 
     bool done() const { return done_; }
     int dotsReached() const { return reached_; }
+    int regrabs() const { return regrabs_; }
 
 protected:
     void LateUpdate() override;
@@ -31,6 +35,8 @@ private:
     bool done_ = false;
     int reached_ = 0;
     int waited_ = 0;
+    int regrabs_ = 0;
+    std::optional<glm::vec2> pressAt_;
     const void* aimedAt_ = nullptr;
     glm::vec2 goal_{0.0f};
     glm::vec2 pointer_{0.0f};

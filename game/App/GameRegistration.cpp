@@ -2,6 +2,7 @@
 
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
+#include "game/Sewing/SewChain/SewChainRegistration.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
@@ -19,6 +20,7 @@ namespace Brodix {
 
 void RegisterGameTypes(reflect::Registry& registry) {
     Sewing::RegisterSewingTypes(registry);
+    Sewing::RegisterSewChainTypes(registry);
     ui::RegisterUiComponents(registry);
     KestruneTools::UI::RegisterWidgetComponents(registry);
     KestruneTools::UI::RegisterWindowComponents(registry);

@@ -210,7 +210,7 @@ void CheckLevel(engine::SceneObject& root, std::vector<std::string>& problems) {
     // the thread's reach there must lie beyond the capture radius of the target, or the finger
     // may take it first. Reach is the hop's length (the thread paid out on a straight drag).
     const float radius = Brodix::GameConfig::Current().holeMagnetDistance;
-    for (std::size_t i = 1; i < order.size(); ++i) {
+    for (std::size_t i = 1; i < order.size() && !manager->CapturesInOrderOnly(); ++i) {
         const float hop = Distance(*order[i - 1], *order[i]);
         for (const auto& ref : manager->holes) {
             const SewingHole* other = ref.get();

@@ -11,7 +11,8 @@
 // lies on the same part, is missing from the hint order or is not stitched right after or
 // before its hole, when a destination pair already lies within its win distance in the torn
 // pose, when one hop of the hint order is longer than the stitch's thread, when a straight
-// drag along a hop would capture another hole before the hop's target, when a torn part reaches
+// drag along a hop would capture another hole before the hop's target (unless the manager
+// captures in the hint order only, SewingManager::CapturesInOrderOnly), when a torn part reaches
 // outside the camera's view (less kViewMargin; the view's width follows the screen's aspect), or
 // when, assembled, a hole with a destination does not lie on the cloth of both parts (at least
 // kSeamInset inside their outlines): the parts of a mended toy overlap at their seams.
@@ -30,6 +31,9 @@ class LevelLinter {
 public:
     static constexpr float kViewMargin = 0.4f;   // world units
     static constexpr float kSeamInset = 0.05f;   // world units
+    // Name prefixes of the shipped bonus levels that play in the regular mode (harder layouts;
+    // decoy holes): "templates/levels/BonusHarder1", ...
+    static constexpr const char* kRegularBonusPrefixes[] = {"BonusHarder", "BonusFakeHoles"};
 
     // Rules of a level variant, run on the built level after the regular rules.
     using ExtraRules = std::function<void(engine::SceneObject& level, std::vector<std::string>& problems)>;

@@ -172,7 +172,7 @@ glm::vec2 SewingAutoPlayer::LandingPoint(const SewingHole& target) const {
     for (const auto& ref : manager->holes) {
         const SewingHole* hole = ref.get();
         if (hole == &target) break;
-        if (hole && hole->Visible() && !hole->IsTaken()) earlier.emplace_back(hole->position());
+        if (hole && hole->Visible() && !hole->IsTaken() && manager->ConsidersHole(*hole)) earlier.emplace_back(hole->position());
     }
     constexpr float kMargin = 0.15f;
     constexpr int kDirections = 24;
@@ -209,7 +209,9 @@ bool SewingAutoPlayer::PathIsClear(glm::vec2 from, glm::vec2 to, float& paidOut,
         paidOut = std::max(paidOut, glm::distance(x, s));
         for (const auto& ref : manager->holes) {
             const SewingHole* hole = ref.get();
-            if (!hole || hole == &target || !hole->Visible() || hole->IsTaken() || !hole->CanBeTaked()) continue;
+            if (!hole || hole == &target || !hole->Visible() || hole->IsTaken() || !hole->CanBeTaked() ||
+                !manager->ConsidersHole(*hole))
+                continue;
             const glm::vec2 h{hole->position()};
             if (glm::distance(h, s) <= paidOut + 0.2f && glm::distance(h, x) <= radius) return false;
         }

@@ -3,7 +3,8 @@
 // mouse: every frame it queues the pointer (pointer -1, screen pixels) for the next frame,
 // moving it at most maxPointerStep pixels a frame and never outside the window (less
 // windowMargin). It presses on the thread head, then drags the head onto each hole of the
-// level's hint order in turn, around any other hole that the head would take on the way; once
+// level's hint order in turn, around any other hole that the head would take on the way (a hole
+// the manager's capture test does not look at is no obstacle); once
 // every hint hole is taken it drags the head out beyond the
 // thread's reach, where the head stays in view, and holds it there, so the thread is pulled
 // tight, and lets go when the level has ended. A move that would take the pointer out of the

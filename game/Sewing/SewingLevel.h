@@ -1,7 +1,14 @@
 #pragma once
 // What a level file holds beyond its objects: its name, the order in which the hint (and the
-// scripted player) takes the holes, the stitch template, the view, and the physics values of
-// the level's world.
+// scripted player) takes the holes, the stitch template, the view, the physics values of the
+// level's world, and the classes the level loader builds in code for it.
+//
+// A level mode chooses its classes in its template: the sewing manager is the template's own
+// component (Sewing.SewingManager or a class derived from it); `needleClass` names the thread
+// head's class (Sewing.SewingNeedle1 or a class derived from it) and `cameraClass` a component
+// the loader adds to the level camera's object once the thread head exists (none: the plain
+// camera). A name that is not registered, or not of the right kind, is logged as an error and
+// the regular class plays instead.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
@@ -27,6 +34,8 @@ public:
     glm::vec3 cameraPosition{0.0f, 0.0f, -10.0f};
     float cameraSize = 5.0f;  // half the visible height, in world units
     glm::vec2 gravity{0.0f, 0.0f};
+    std::string needleClass = "Sewing.SewingNeedle1";
+    std::string cameraClass;  // empty: the plain camera
 
 protected:
     void Awake() override;
@@ -34,7 +43,8 @@ protected:
 private:
     static inline engine::Ref<SewingLevel> instance_;
 
-    BOOST_DESCRIBE_CLASS(SewingLevel, (), (levelName, hintOrder, stitchTemplate, cameraPosition, cameraSize, gravity),
+    BOOST_DESCRIBE_CLASS(SewingLevel, (), (levelName, hintOrder, stitchTemplate, cameraPosition, cameraSize, gravity,
+                                         needleClass, cameraClass),
                          (), ())
 };
 

@@ -9,6 +9,7 @@
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,6 +30,32 @@ constexpr float kHeadLength = 0.5f;
 constexpr const char* kConfigTemplate = "templates/GameConfig";
 // The visible 3D needle, used instead of the thread head when the config's needleVisible is on.
 constexpr const char* kNeedleTemplate = "templates/Needle";
+
+// The thread head of the class the level names; the regular one (logged) when that class is not
+// registered or is no thread head.
+SewingNeedle1& AddThreadHead(engine::SceneObject& head, const SewingLevel& level) {
+    const engine::ComponentType* type = engine::ComponentTypes::Find(level.needleClass);
+    if (type && type->add) {
+        engine::Component& added = type->add(head);
+        if (auto* needle = dynamic_cast<SewingNeedle1*>(&added)) return *needle;
+        engine::DestroyImmediate(&added);
+    }
+    engine::Log::Error("level {0}: needle class \"{1}\" is no registered thread head; the regular one plays",
+                       level.levelName, level.needleClass);
+    return head.AddComponent<SewingNeedle1>();
+}
+
+// The level's camera controller, when it names one.
+void AddCameraController(engine::SceneObject& cameraObject, const SewingLevel& level) {
+    if (level.cameraClass.empty()) return;
+    const engine::ComponentType* type = engine::ComponentTypes::Find(level.cameraClass);
+    if (!type || !type->add) {
+        engine::Log::Error("level {0}: camera class \"{1}\" is not registered; the plain camera plays",
+                           level.levelName, level.cameraClass);
+        return;
+    }
+    type->add(cameraObject);
+}
 }  // namespace
 
 void SewingLevelLoader::CreateShippedConfig() {
@@ -92,7 +119,7 @@ engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceNa
     dragPoint.transform().SetLocalPosition({0.0f, -kHeadLength, 0.0f});
     auto& ball = engine::SceneObject::Create("Ball", &head.transform());
     ball.AddComponent<MarkSprite>();
-    auto& needle = head.AddComponent<SewingNeedle1>();
+    auto& needle = AddThreadHead(head, *level);
     needle.camera = engine::Ref<render::Camera>(&camera);
     needle.endPoint = engine::Ref<engine::Transform>(&threadPoint.transform());
     needle.startPoint = engine::Ref<engine::Transform>(&dragPoint.transform());
@@ -110,6 +137,10 @@ engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceNa
         }
     }
     manager->ChooseDragController();
+    // Created after the level's own components and the thread head, so the camera controller
+    // finds both at its creation, and the manager's per-frame step runs before the thread
+    // head's in every frame (a first tap is handled before the drag it starts).
+    AddCameraController(cameraObject, *level);
 
     root->AddComponent<Brodix::GameManager>();
     return root;

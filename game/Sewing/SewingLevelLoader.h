@@ -2,7 +2,8 @@
 // Puts a regular level into the active scene: the game config as it ships (when there is none
 // yet; "templates/GameConfig"), the level camera, the level object from its template
 // ("templates/levels/Level<N>"), the thread head and the level's game manager, wired to each
-// other as the level's own objects would be.
+// other as the level's own objects would be. The level's SewingLevel names the classes of the
+// thread head and of the camera controller (see SewingLevel.h).
 // The level's components start in the next frame.
 #include <string>
 

@@ -93,6 +93,13 @@ std::optional<glm::vec3> SewingManager::GetThreadPoint() const {
     return glm::vec3(p, 0.0f);
 }
 
+bool SewingManager::ConsidersHole(const SewingHole&) const { return true; }
+
+float SewingManager::ReleaseDistance() const {
+    const Brodix::GameConfig* config = Config();
+    return config ? config->holeMagnetDistance : 1.0f;
+}
+
 bool SewingManager::AllHolesIsProperlyConnect() const {
     for (const auto& ref : holes) {
         const SewingHole* hole = ref.get();
@@ -221,12 +228,11 @@ void SewingManager::CheckLineInHole() {
     const glm::vec3 tip = rope->LastPoint();
     const float paidOut = rope->movingOffset();
     const float magnet = magnetDistance();
-    const Brodix::GameConfig* config = Config();
-    const float configMagnet = config ? config->holeMagnetDistance : 1.0f;
+    const float release = ReleaseDistance();
     SewingNeedle* needle3d = needleVisile ? sewingNeedleInstance.get() : nullptr;
     for (const auto& ref : holes) {
         SewingHole* hole = ref.get();
-        if (!hole || hole->IsTaken()) continue;
+        if (!hole || hole->IsTaken() || !ConsidersHole(*hole)) continue;
         const glm::vec3 p = hole->position();
         const bool lastConnected = line->lastConnectedHole.get() == hole;
         if (needle3d) {
@@ -238,7 +244,7 @@ void SewingManager::CheckLineInHole() {
         const bool captured = hole->Visible() && Dist2(p, start) <= paidOut * paidOut &&
                               Dist2(p, tip) <= magnet * magnet && hole->CanBeTaked() && !lastConnected;
         if (!captured) {
-            if (lastConnected && Dist2(p, tip) > configMagnet * configMagnet) line->lastConnectedHole.reset();
+            if (lastConnected && Dist2(p, tip) > release * release) line->lastConnectedHole.reset();
             continue;
         }
         if (SewingNeedle1* needle = sewingNeedle1Instance.get()) {

@@ -110,6 +110,17 @@ public:
     // The active drag controller's thread point while it drives the open stitch.
     virtual std::optional<glm::vec3> GetThreadPoint() const;
 
+    // --- Hooks of the level modes ---------------------------------------------------------
+    // Whether the capture test looks at this untaken hole at all; a hole it skips is neither
+    // captured nor lets go of the active thread. Every hole by default.
+    virtual bool ConsidersHole(const SewingHole& hole) const;
+    // With the thread head, the active thread lets go of the hole it was last connected to
+    // once its tip is farther from it than this; GameConfig.holeMagnetDistance by default.
+    virtual float ReleaseDistance() const;
+    // True for a mode that captures the holes of the hint order one after another and no
+    // other (the level linter then lets other holes lie near a hop's target).
+    virtual bool CapturesInOrderOnly() const { return false; }
+
     // --- Operations -----------------------------------------------------------------------
     // Picks the drag controller from the game config's needleVisible (the thread head when the
     // level has no needle) and activates its object, deactivating the other's. Run at creation

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "toolkit/core/BuildModeSettings.h"
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -112,6 +113,7 @@ void SewingNeedle1::Update() {
             isDragBeggined_ = true;
             startDrag_ = PointerPosition();
             startPos_ = points_.size() > 1 ? points_[1] : glm::vec2(0.0f);
+            OnDragStarting();
             onBeginDrag_.Invoke();
         }
         Solve();
@@ -121,9 +123,16 @@ void SewingNeedle1::Update() {
 
 void SewingNeedle1::SetPosition(const glm::vec2& offset) {
     // Written on every drag frame: a developer trace, silent outside the Develop build mode.
-    if (KestruneTools::BuildModeSettings::develop()) engine::Log::Info("Offset: {0} | ", "");
+    const glm::vec2 pan = DragOffset();
+    if (KestruneTools::BuildModeSettings::develop()) {
+        if (pan == glm::vec2(0.0f)) {
+            engine::Log::Info("Offset: {0} | ", "");
+        } else {
+            engine::Log::Info("Offset: {0} | ", fmt::format("({}, {})", pan.x, pan.y));
+        }
+    }
     if (points_.size() < 2) return;
-    points_[1] = startPos_ + offset;
+    points_[1] = startPos_ + offset + pan;
     points_[0] = points_[1] + length_ * Bearing(points_[0] - points_[1]);
     Solve();
 }

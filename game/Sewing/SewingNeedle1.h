@@ -54,6 +54,13 @@ public:
     virtual void Apply(const SewingHole& hole);
     virtual void UpdateModel();
 
+    // --- Hooks of the level modes -----------------------------------------------------------
+    // Added to the drag point on every drag frame (a view that pans under the finger keeps
+    // the head under it); zero by default.
+    virtual glm::vec2 DragOffset() const { return glm::vec2(0.0f); }
+    // Runs when a press starts a drag, before onBeginDrag is raised; nothing by default.
+    virtual void OnDragStarting() {}
+
     float length() const { return length_; }
     glm::vec2 unitSize() const { return unitSize_; }
     // Where the drag began (or was last re-based by a capture or undo): the pointer's screen

@@ -58,6 +58,7 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     engine::RegisterComponent<ClothShape>(registry, "Sewing.ClothShape");
     engine::RegisterComponent<MarkSprite>(registry, "Sewing.MarkSprite");
     engine::RegisterComponent<SewingNeedle>(registry, "Sewing.SewingNeedle");
+    engine::RegisterComponent<SewingNeedle1>(registry, "Sewing.SewingNeedle1");
     engine::RegisterComponent<SewingLinePainter>(registry, "Sewing.SewingLinePainter").Base<Line::LinePainter>();
     engine::RegisterComponent<SewingThreadSpine>(registry, "Sewing.SewingThreadSpine").Base<Line::LinePainterSpine>();
     engine::RegisterComponent<SewingThreadLineRenderer>(registry, "Sewing.SewingThreadLineRenderer")

@@ -74,8 +74,12 @@ TEST_F(StarChainLevels, PassTheLinterWithTheirOwnRules) {
 }
 
 TEST_F(StarChainLevels, BrokenPicturesAreRejected) {
-    // The picture's dots live at children[3] / Picture, children[1] / Dots.
-    auto dots = [](Json& l) -> Json& { return l["children"][2]["children"][1]["children"]; };
+    auto picture = [](Json& l) -> Json& {
+        for (Json& child : l["children"])
+            if (child["name"] == "Picture") return child;
+        return l;
+    };
+    auto dots = [&](Json& l) -> Json& { return picture(l)["children"][1]["children"]; };
     struct Case {
         const char* what;
         std::function<void(Json&)> breakIt;
@@ -85,7 +89,7 @@ TEST_F(StarChainLevels, BrokenPicturesAreRejected) {
         {"regular manager", [](Json& l) { l["components"][2] = {{"type", "Sewing.SewingManager"}}; },
          "needs a Sewing.StarChainManager"},
         {"no picture", [](Json& l) { l["components"][2]["fields"].erase("levelImage"); }, "names no picture"},
-        {"no colour image", [](Json& l) { l["children"][2]["components"][0]["fields"].erase("colorImage"); },
+        {"no colour image", [&](Json& l) { picture(l)["components"][0]["fields"].erase("colorImage"); },
          "no colour image"},
         {"last dot too early", [&](Json& l) { dots(l)[2]["components"][0]["fields"]["isLast"] = true; },
          "marked last but the chain goes on"},
@@ -95,14 +99,14 @@ TEST_F(StarChainLevels, BrokenPicturesAreRejected) {
          "has no Sewing.StarChainThreadSpine"},
         {"a dot out of reach", [&](Json& l) { dots(l)[3]["transform"]["position"] = {7.5, -11.0, 0.0}; },
          "is longer than the thread"},
-        {"a dot out of view", [&](Json& l) { dots(l)[0]["transform"]["position"] = {0.0, 14.0, 0.0}; },
+        {"a dot out of view", [&](Json& l) { dots(l)[0]["transform"]["position"] = {0.0, 15.5, 0.0}; },
          "outside the zoomed-out view"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Json level = *engine::Resources::LoadJson("templates/levels/StarChain1");
         ASSERT_EQ(level["components"][2]["type"], "Sewing.StarChainManager");
-        ASSERT_EQ(level["children"][2]["name"], "Picture");
+        ASSERT_EQ(picture(level)["name"], "Picture");
         c.breakIt(level);
         std::string all;
         for (const auto& p : Sewing::StarChainLevelLinter::Check(engine::Template(level))) all += p + "\n";

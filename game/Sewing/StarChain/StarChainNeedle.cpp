@@ -23,4 +23,9 @@ void StarChainNeedle::TryPullTight() {
 
 void StarChainNeedle::Apply(const SewingHole&) {}
 
+glm::vec2 StarChainNeedle::DragOffset() const {
+    const StarChainCamera* view = StarChainCamera::instance();
+    return view ? glm::vec2(view->Offset()) : glm::vec2(0.0f);
+}
+
 }  // namespace Sewing

@@ -18,6 +18,8 @@ public:
     void TryPullTight() override;
     // Does nothing: the head is not snapped onto a reached dot.
     void Apply(const SewingHole& hole) override;
+    // The dot-to-dot camera's pan (x, y); none without that camera.
+    glm::vec2 DragOffset() const override;
 
 protected:
     void Start() override;

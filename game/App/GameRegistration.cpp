@@ -3,6 +3,7 @@
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewChain/SewChainRegistration.h"
+#include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
@@ -21,6 +22,7 @@ namespace Brodix {
 void RegisterGameTypes(reflect::Registry& registry) {
     Sewing::RegisterSewingTypes(registry);
     Sewing::RegisterSewChainTypes(registry);
+    Sewing::RegisterStarChainTypes(registry);
     ui::RegisterUiComponents(registry);
     KestruneTools::UI::RegisterWidgetComponents(registry);
     KestruneTools::UI::RegisterWindowComponents(registry);

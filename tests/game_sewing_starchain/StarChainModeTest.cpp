@@ -14,6 +14,7 @@
 #include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "game/Sewing/StarChain/StarChainThreadSpine.h"
 #include "platform/base/Log.h"
+#include "toolkit/DebugTools/Panel/DebugPanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
@@ -85,7 +86,6 @@ protected:
         eng->Step();
     }
     void TearDown() override {
-        StarChainManager::debugPanelShown = nullptr;
         engine::Shortcuts::SetLive(false);
         engine::Time::SetTimeScale(1.0f);
         eng.reset();
@@ -127,15 +127,16 @@ TEST_F(StarChainModeTest, BeforeTheFirstTapThereIsNoThreadAndTheFirstDotsAreLit)
 }
 
 TEST_F(StarChainModeTest, ATapTakesDotOneUnlessTheDebugPanelIsShown) {
-    bool panel = true;
-    StarChainManager::debugPanelShown = [&] { return panel; };
+    auto& panel = engine::SceneObject::Create("Debug").AddComponent<KestruneTools::DebugPanel>();
+    panel.SetShown(true);
+    ASSERT_TRUE(panel.shown());
     engine::Input::InjectPointer(-1, engine::TouchPhase::Began, {10.0f, 10.0f});
     eng->Step();
     EXPECT_FALSE(manager->spawned());
     engine::Input::InjectPointer(-1, engine::TouchPhase::Ended, {10.0f, 10.0f});
     eng->Step();
 
-    panel = false;
+    panel.SetShown(false);
     engine::Input::InjectPointer(-1, engine::TouchPhase::Began, {10.0f, 10.0f});
     eng->Step();
     ASSERT_TRUE(manager->spawned());

@@ -21,6 +21,7 @@
 #include "platform/engine/Shortcuts.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "toolkit/DebugTools/Panel/DebugPanel.h"
 #include "toolkit/Services/Haptic.h"
 
 #include <glm/common.hpp>
@@ -93,6 +94,11 @@ glm::vec3 StarChainManager::PointTowardsNext(float share) const {
     if (!start) return glm::vec3(0.0f);
     const SewingHole* next = start->destinationHole ? start->destinationHole.get() : start;
     return glm::mix(start->Position(), next->Position(), share);
+}
+
+bool StarChainManager::PanelShown() {
+    const KestruneTools::DebugPanel* panel = KestruneTools::DebugPanel::instance();
+    return panel && panel->shown();
 }
 
 // --- Life cycle -----------------------------------------------------------------------------

@@ -52,7 +52,6 @@ public:
     bool manualTightStarted = false;  // the closing self-tightening runs
 
     // --- Seams to the in-level buttons and screens; unset ones do nothing ---------------------
-    static inline std::function<bool()> debugPanelShown;          // the debug panel is open
     static inline std::function<void(bool show, bool instant)> showSimpleTutorial;  // finger swipe
     static inline std::function<void()> playHintSpark;            // hint button sparkle
     static inline std::function<void()> playUndoSpark;            // undo button sparkle
@@ -89,7 +88,8 @@ protected:
     void Update() override;
 
 private:
-    static bool PanelShown() { return debugPanelShown && debugPanelShown(); }
+    // The debug panel is open (its menu object is active): taps then belong to the panel.
+    static bool PanelShown();
     void EndTightening();
 
     bool finishing_ = false;

@@ -13,6 +13,7 @@
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Line/Drawing/DrawingRegistration.h"
 #include "game/Sewing/SewChain/SewChainRegistration.h"
+#include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
@@ -32,6 +33,7 @@ namespace Brodix {
 void RegisterGameTypes(reflect::Registry& registry) {
     Sewing::RegisterSewingTypes(registry);
     Sewing::RegisterSewChainTypes(registry);
+    Sewing::RegisterStarChainTypes(registry);
     ui::RegisterUiComponents(registry);
     KestruneTools::UI::RegisterWidgetComponents(registry);
     KestruneTools::UI::RegisterWindowComponents(registry);

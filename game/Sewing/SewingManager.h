@@ -158,6 +158,8 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    // A variant that creates its first thread later than SpawnFirstLine says so here.
+    void SetSpawned(bool spawned) { spawned_ = spawned; }
 
 private:
     void OnBeginDrag();

@@ -79,11 +79,12 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Redraws the active stitch, solves its rope and puts the head back onto the rope's end.
+    void Solve();
 
 private:
 
     void SetPosition(const glm::vec2& offset);
-    void Solve();
     void UpdatePosition();
 
     static inline engine::Ref<SewingNeedle1> instance_;

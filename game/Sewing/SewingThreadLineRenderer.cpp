@@ -114,6 +114,17 @@ void SewingThreadLineRenderer::UpdateHead() {
 }
 
 void SewingThreadLineRenderer::UpdateLine2() {
+    DrawRope();
+    UpdateHead();
+}
+
+float SewingThreadLineRenderer::LineZ() const {
+    const SewingManager* manager = SewingManager::instance();
+    const bool alternate = manager && manager->swichLineIsFront;
+    return !alternate || lineIsFront ? -zOffset : zOffset;
+}
+
+void SewingThreadLineRenderer::DrawRope() {
     const SewingThreadSpine* spine = Spine();
     render::LineRenderer* lr = lineRenderer();
     if (!spine || !lr) return;
@@ -132,9 +143,7 @@ void SewingThreadLineRenderer::UpdateLine2() {
         }
         const auto& config = Brodix::GameConfig::Current();
         if (config.useSmoothLine && !spine->isTighten()) points = Line::Utils::CatmullRom(points, config.smoothValue);
-        const SewingManager* manager = SewingManager::instance();
-        const bool alternate = manager && manager->swichLineIsFront;
-        const float z = !alternate || lineIsFront ? -zOffset : zOffset;
+        const float z = LineZ();
         const glm::vec3 shift = isLocalSpace ? transform().position() : glm::vec3(0.0f);
         for (glm::vec3& p : points) {
             p.x -= shift.x;
@@ -147,7 +156,6 @@ void SewingThreadLineRenderer::UpdateLine2() {
         ApplyMaterial(material, *lr);
     }
     UpdateLine(points);
-    UpdateHead();
 }
 
 void SewingThreadLineRenderer::ResetWidth() {

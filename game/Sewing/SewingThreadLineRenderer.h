@@ -50,15 +50,20 @@ public:
     virtual std::shared_ptr<tween::Tween> Hide();
     virtual void UpdateHead();
     virtual void ResetWidth();
+    // Draws the rope (DrawRope) and puts the head on its start (UpdateHead).
     virtual void UpdateLine2();
 
 protected:
     void Awake() override;
     void LateUpdate() override;
-
-private:
+    // The rope's points as the line renderer draws them, without touching the head.
+    void DrawRope();
+    // The z at which every drawn point lies: in front of the cloth (-zOffset) or behind it,
+    // alternating with the manager's switch.
+    virtual float LineZ() const;
     SewingThreadSpine* Spine() const;
 
+private:
     engine::Ref<SewingLinePainter> linePainter_;
     engine::Ref<render::SpriteRenderer> lineHead_;
 

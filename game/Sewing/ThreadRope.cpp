@@ -97,14 +97,7 @@ void ThreadRope::RecalcPoints() {
         return;
     }
     const bool closed = IsClosed();
-    glm::vec3 target = pen;
-    if (closed) {
-        target = *endHole;
-        if (isTighten && startHole) {
-            const glm::vec3& s = *startHole;
-            target = s + Direction(s, *endHole) * (Distance(s, *endHole) + tightPower);
-        }
-    }
+    const glm::vec3 target = closed ? ClosedTarget() : pen;
 
     if (!useMultipleRecalc) {
         SewingCorrect(target, startHole, false);
@@ -127,7 +120,16 @@ void ThreadRope::RecalcPoints() {
             CheckForAddPoint();
         }
     }
-    UpdatePointsMaxLength();
+    AfterSolve();
+}
+
+glm::vec3 ThreadRope::ClosedTarget() const {
+    if (!endHole) return pen;
+    if (isTighten && startHole) {
+        const glm::vec3& s = *startHole;
+        return s + Direction(s, *endHole) * (Distance(s, *endHole) + tightPower);
+    }
+    return *endHole;
 }
 
 void ThreadRope::SewingCorrect(std::optional<glm::vec3> newPos, std::optional<glm::vec3> startPos, bool isSecondStep) {

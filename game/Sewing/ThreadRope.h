@@ -13,7 +13,8 @@
 // Variants of the rope derive from it and change only these steps: the tip walk
 // (SewingCorrect), the start walk (SewingCorrectBack), whether an open tied rope walks from the
 // tip a second time (UsesSecondTipWalk), the shortening and where its rest goes (DecLength),
-// and, per point, where a point that a walk has just placed from its neighbour goes
+// where a closed rope aims (ClosedTarget), what a solve leaves as the rope's shortest length
+// (AfterSolve), and, per point, where a point that a walk has just placed from its neighbour goes
 // (OnPointPlaced, called only for a rope built WithPointHook, so the regular rope pays nothing
 // for it).
 #include <glm/vec2.hpp>
@@ -125,6 +126,12 @@ protected:
         (void)neighbour;
         return placed;
     }
+    // Where a closed rope's tip is drawn to: its end hole, or tightPower beyond it once tight.
+    virtual glm::vec3 ClosedTarget() const;
+    // Run at the end of every solve: the regular rope measures its shortest length between its
+    // holes (UpdatePointsMaxLength).
+    virtual void AfterSolve() { UpdatePointsMaxLength(); }
+    void SetPointsMaxLength(float length) { pointsMaxLength_ = length; }
 
     void RaiseIncreased(float amount);
     void RaiseDecreased(float cut, float rest);

@@ -13,6 +13,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -170,29 +171,33 @@ TEST(ContentSprites, SpritesAreAntiAliasedShapes) {
 TEST(ContentSprites, SheetDrawsEverySprite) {
     engine::Log::SetEcho(false);
     const std::vector<Listed> listed = ListedSprites();
-    // Four sprites a row, 160 pixels a row.
+    // Four sprites a row in square cells of 160 pixels, or of the largest sprite and a margin.
+    int cellSize = 160;
+    for (const Listed& l : listed) cellSize = std::max({cellSize, l.width + 32, l.height + 32});
+    const float cell = static_cast<float>(cellSize);
     const int rows = static_cast<int>((listed.size() + 3) / 4);
-    const int height = 160 * rows;
+    const int height = cellSize * rows;
+    const int width = 4 * cellSize;
     RenderTargetOptions o;
     o.headless = true;
-    o.width = 640;
+    o.width = width;
     o.height = height;
     auto target = RenderTarget::Create(o);
     ASSERT_TRUE(target);
     // One pixel per world unit.
     CameraView camera;
     camera.orthographicSize = 0.5f * static_cast<float>(height);
-    camera.viewport = {0.0f, 0.0f, 640.0f, static_cast<float>(height)};
+    camera.viewport = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
     DrawList list;
     const Color background(0.12f, 0.20f, 0.35f, 1.0f);
-    const float top = 0.5f * static_cast<float>(height) - 80.0f;
+    const float top = 0.5f * static_cast<float>(height) - 0.5f * cell;
     std::vector<glm::vec2> centres;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         Sprite s;
         s.texture = LoadSprite(listed[i].name);
         ASSERT_TRUE(s.texture) << listed[i].name;
         s.pixelsPerUnit = 1.0f;
-        const glm::vec2 at(-240.0f + 160.0f * static_cast<float>(i % 4), top - 160.0f * static_cast<float>(i / 4));
+        const glm::vec2 at(-1.5f * cell + cell * static_cast<float>(i % 4), top - cell * static_cast<float>(i / 4));
         centres.push_back(at);
         list.AddSprite(s, glm::translate(glm::mat4(1.0f), glm::vec3(at, 0.0f)), Color::White());
     }
@@ -201,11 +206,11 @@ TEST(ContentSprites, SheetDrawsEverySprite) {
     target->drawer().Draw(list, camera);
     const auto px = target->ReadPixels();
     auto at = [&](glm::vec2 world) {
-        const int x = 320 + static_cast<int>(world.x), y = height / 2 - static_cast<int>(world.y);
-        const std::size_t i = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 4;
+        const int x = width / 2 + static_cast<int>(world.x), y = height / 2 - static_cast<int>(world.y);
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
     };
-    const std::array<int, 3> bg = at({-300.0f, -0.5f * static_cast<float>(height) + 10.0f});
+    const std::array<int, 3> bg = at({-0.5f * static_cast<float>(width) + 20.0f, -0.5f * static_cast<float>(height) + 10.0f});
     for (std::size_t i = 0; i < centres.size(); ++i) {
         SCOPED_TRACE(listed[i].name);
         EXPECT_NE(at(centres[i]), bg) << "something drawn at the centre";

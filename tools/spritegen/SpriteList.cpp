@@ -144,6 +144,118 @@ void Thread(SpriteCanvas& c) {
         {0.0f, 0.0f, 0.0f, 1.0f});
 }
 
+// --- The colour pictures of the dot-to-dot levels ---------------------------------------------
+// Drawn in the level's world units: the picture is centred on the world origin, kPictureUnit
+// pixels a unit, y up, so the outlines below are the dots of the level templates.
+constexpr int kPictureSize = 384;
+constexpr float kPictureUnit = 32.0f;
+
+Point World(float x, float y) {
+    return {kPictureSize * 0.5f + x * kPictureUnit, kPictureSize * 0.5f - y * kPictureUnit};
+}
+
+std::vector<Point> WorldPolygon(std::initializer_list<Point> world) {
+    std::vector<Point> pts;
+    for (const Point& p : world) pts.push_back(World(p.x, p.y));
+    return pts;
+}
+
+// The star of StarChain1: five points of radius 5.5, inner corners at 2.3, one point up.
+std::vector<Point> PictureStarOutline() {
+    std::vector<Point> pts;
+    for (int k = 0; k < 10; ++k) {
+        const float r = (k % 2 == 0) ? 5.5f : 2.3f;
+        const float a = kPi / 2.0f - static_cast<float>(k) * kPi / 5.0f;
+        pts.push_back(World(r * std::cos(a), r * std::sin(a)));
+    }
+    return pts;
+}
+
+void PictureStar(SpriteCanvas& c) {
+    const std::vector<Point> star = PictureStarOutline();
+    c.Fill([&](float x, float y) { return Polygon(x, y, star) - 3.0f; }, kGoldDark);
+    c.Fill([&](float x, float y) { return Polygon(x, y, star) + 3.0f; }, kGold);
+    // A lighter face on the upper left half of each point and a smiling face.
+    const Point centre = World(0.0f, 0.0f);
+    c.Shade(
+        [&](float x, float y) {
+            const float inside = std::clamp(-Polygon(x, y, star) - 6.0f, 0.0f, 1.0f);
+            return (x - centre.x) + (y - centre.y) < 0.0f ? 0.35f * inside : 0.0f;
+        },
+        kWhite);
+    const Rgba eye{0.35f, 0.2f, 0.05f, 1.0f};
+    const Point l = World(-0.8f, 0.5f), r = World(0.8f, 0.5f);
+    c.Fill([&](float x, float y) { return Circle(x, y, l.x, l.y, 7.0f); }, eye);
+    c.Fill([&](float x, float y) { return Circle(x, y, r.x, r.y, 7.0f); }, eye);
+    const Point m = World(0.0f, -0.2f);
+    c.Fill(
+        [&](float x, float y) {
+            const float ring = std::fabs(Circle(x, y, m.x, m.y - 14.0f, 26.0f)) - 3.5f;
+            return y > m.y ? ring : 1e6f;
+        },
+        eye);
+}
+
+// The house of StarChain2: walls from (-4, -5) to (4, 1), a roof up to (0, 5) with a chimney
+// on its right slope.
+void PictureHouse(SpriteCanvas& c) {
+    const Rgba rim{0.30f, 0.18f, 0.10f, 1.0f};
+    const auto walls = WorldPolygon({{-4.0f, -5.0f}, {4.0f, -5.0f}, {4.0f, 1.0f}, {-4.0f, 1.0f}});
+    const auto roof = WorldPolygon({{-4.0f, 1.0f}, {4.0f, 1.0f}, {0.0f, 5.0f}});
+    const auto chimney = WorldPolygon({{1.5f, 2.0f}, {2.5f, 2.0f}, {2.5f, 4.5f}, {1.5f, 4.5f}});
+    c.Fill([&](float x, float y) { return Polygon(x, y, chimney) - 3.0f; }, rim);
+    c.Fill([&](float x, float y) { return Polygon(x, y, chimney) + 3.0f; }, {0.62f, 0.32f, 0.25f, 1.0f});
+    c.Fill([&](float x, float y) { return Polygon(x, y, walls) - 3.0f; }, rim);
+    c.Fill([&](float x, float y) { return Polygon(x, y, walls) + 3.0f; }, {0.98f, 0.89f, 0.68f, 1.0f});
+    c.Fill([&](float x, float y) { return Polygon(x, y, roof) - 3.0f; }, rim);
+    c.Fill([&](float x, float y) { return Polygon(x, y, roof) + 3.0f; }, {0.86f, 0.22f, 0.20f, 1.0f});
+    // The door and two windows with their crosses.
+    const Point d0 = World(-1.0f, -5.0f), d1 = World(1.0f, -1.6f);
+    c.Fill([&](float x, float y) { return RoundRect(x, y, d0.x, d1.y, d1.x, d0.y, 6.0f); }, {0.55f, 0.33f, 0.16f, 1.0f});
+    const Point knob = World(0.6f, -3.4f);
+    c.Fill([&](float x, float y) { return Circle(x, y, knob.x, knob.y, 3.5f); }, kGold);
+    for (float wx : {-2.6f, 2.6f}) {
+        const Point w0 = World(wx - 0.9f, -2.6f), w1 = World(wx + 0.9f, -0.8f);
+        const Point mid = World(wx, -1.7f);
+        c.Fill([&](float x, float y) { return RoundRect(x, y, w0.x, w1.y, w1.x, w0.y, 4.0f) - 3.0f; }, rim);
+        c.Fill([&](float x, float y) { return RoundRect(x, y, w0.x, w1.y, w1.x, w0.y, 4.0f); }, {0.55f, 0.82f, 0.98f, 1.0f});
+        c.Fill(
+            [&](float x, float y) {
+                return std::min(Capsule(x, y, mid.x, w1.y, mid.x, w0.y, 2.0f), Capsule(x, y, w0.x, mid.y, w1.x, mid.y, 2.0f));
+            },
+            rim);
+    }
+}
+
+// The heart of StarChain3: the curve (16 sin^3 t, 13 cos t - 5 cos 2t - 2 cos 3t - cos 4t)
+// scaled by 0.33, which puts its upper cusp at (0, 1.65) and its point at (0, -5.61).
+std::vector<Point> PictureHeartOutline() {
+    std::vector<Point> pts;
+    for (int k = 0; k < 96; ++k) {
+        const float t = 2.0f * kPi * static_cast<float>(k) / 96.0f;
+        const float s = std::sin(t);
+        const float x = 16.0f * s * s * s;
+        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2.0f * t) - 2.0f * std::cos(3.0f * t) - std::cos(4.0f * t);
+        pts.push_back(World(0.33f * x, 0.33f * y));
+    }
+    return pts;
+}
+
+void PictureHeart(SpriteCanvas& c) {
+    const std::vector<Point> heart = PictureHeartOutline();
+    c.Fill([&](float x, float y) { return Polygon(x, y, heart) - 3.0f; }, {0.55f, 0.05f, 0.15f, 1.0f});
+    c.Fill([&](float x, float y) { return Polygon(x, y, heart) + 3.0f; }, {0.92f, 0.16f, 0.30f, 1.0f});
+    // A soft shine on the upper left lobe.
+    const Point shine = World(-2.6f, 1.6f);
+    c.Shade(
+        [&](float x, float y) {
+            const float ex = (x - shine.x) / 34.0f, ey = (y - shine.y) / 22.0f;
+            const float r2 = ex * ex + ey * ey;
+            return r2 < 1.0f ? 0.55f * (1.0f - r2) * (1.0f - r2) : 0.0f;
+        },
+        kWhite);
+}
+
 }  // namespace
 
 const std::vector<SpriteSpec>& AllSprites() {
@@ -165,6 +277,13 @@ const std::vector<SpriteSpec>& AllSprites() {
          Arrow, kWhite},
         {"Thread", 64, 16, {0, 0, 0, 0}, "white round band with darker slanted stripes repeating along it (the thread), tinted",
          Thread, kWhite},
+        {"StarChainStar", kPictureSize, kPictureSize, {0, 0, 0, 0},
+         "colour picture of a dot-to-dot level: a smiling gold star (32 px a world unit, centred)", PictureStar, kGoldDark},
+        {"StarChainHouse", kPictureSize, kPictureSize, {0, 0, 0, 0},
+         "colour picture of a dot-to-dot level: a house with a red roof, a chimney, a door and two windows", PictureHouse,
+         {0.30f, 0.18f, 0.10f, 1.0f}},
+        {"StarChainHeart", kPictureSize, kPictureSize, {0, 0, 0, 0},
+         "colour picture of a dot-to-dot level: a red heart with a shine", PictureHeart, {0.55f, 0.05f, 0.15f, 1.0f}},
     };
     return sprites;
 }

@@ -33,7 +33,7 @@ public:
     BrodixMoneyController* money = nullptr;
     KestruneTools::ECSGame::MoneySkinController* moneySkin = nullptr;
     KestruneTools::ECSGame::ProgressSkinController* progressSkin = nullptr;
-    Closet::ToysClosetController* toysCloset = nullptr;
+    ToysClosetController* toysCloset = nullptr;
     LineSkinController* lineSkinController = nullptr;
     HandSkinController* handSkinController = nullptr;
     BrodixTipsCountController* tipsCount = nullptr;

@@ -1,12 +1,14 @@
 #include "game/App/GameControllers.h"
 
 #include "game/App/BrodixGameTime.h"
+#include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Closet/ToysClosetController.h"
 #include "game/App/HCAnalyticsManager.h"
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Money/BrodixMoneyController.h"
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/RateUs/BrodixRateAppController.h"
+#include "game/App/RateUs/RegisterRateUsTypes.h"
 #include "game/App/Skins/BrodixMoneySkinController.h"
 #include "game/App/Skins/BrodixProgressSkinController.h"
 #include "game/App/Skins/HandSkinController.h"
@@ -25,9 +27,9 @@ void GameControllers::Register(reflect::Registry& reg) {
     BrodixLevelsController::bonusLevelStarted = [](LevelType type) { HCAnalyticsManager::BonusLevelStart(type); };
 
     reg.Class<BrodixTipsCountController>("Brodix.BrodixTipsCountController").Base<Controller>();
-    reg.Class<Closet::ToysClosetController>("Brodix.Closet.ToysClosetController").Base<Controller>();
+    RegisterClosetTypes(reg);
     reg.Class<BrodixLevelsController>("Brodix.BrodixLevelsController").Base<Locations::LevelBasedController>();
-    reg.Class<BrodixRateAppController>("Brodix.BrodixRateAppController").Base<Controller>();
+    RegisterRateUsTypes(reg);
     reg.Class<BrodixMoneySkinController>("Brodix.BrodixMoneySkinController").Base<MoneySkinController>();
     reg.Class<BrodixProgressSkinController>("Brodix.BrodixProgressSkinController").Base<ProgressSkinController>();
     reg.Class<BrodixSkinController>("Brodix.BrodixSkinController").Base<Controller>().Abstract();

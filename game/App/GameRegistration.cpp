@@ -5,6 +5,7 @@
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/GameRecords.h"
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/App/Money/RegisterMoneyTypes.h"
@@ -31,6 +32,9 @@
 namespace Brodix {
 
 void RegisterGameTypes(reflect::Registry& registry) {
+    // The saved records and the root's controllers first: the root creates its controllers in
+    // the order their classes were registered, which the save and the update order rely on.
+    GameRecords::RegisterAll(registry);
     Sewing::RegisterSewingTypes(registry);
     Sewing::RegisterSewChainTypes(registry);
     Sewing::RegisterStarChainTypes(registry);

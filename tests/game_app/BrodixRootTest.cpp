@@ -52,7 +52,7 @@ protected:
 TEST_F(BrodixRootTest, ThirteenControllersInTheirFixedOrder) {
     BrodixRoot& root = CreateRoot();
     EXPECT_THAT(ControllerNames(root),
-                ::testing::ElementsAre("Brodix.BrodixTipsCountController", "Brodix.Closet.ToysClosetController",
+                ::testing::ElementsAre("Brodix.BrodixTipsCountController", "Brodix.ToysClosetController",
                                        "Brodix.BrodixLevelsController", "Brodix.BrodixRateAppController",
                                        "Brodix.BrodixMoneySkinController", "Brodix.BrodixProgressSkinController",
                                        "Brodix.LineSkinController", "Brodix.HandSkinController",
@@ -67,7 +67,7 @@ TEST_F(BrodixRootTest, TypedFieldsHoldTheirExactClassesOnly) {
     EXPECT_NE(root.levels, nullptr);
     EXPECT_EQ(root.levels, root.Get<BrodixLevelsController>());
     EXPECT_EQ(root.money, root.Get<BrodixMoneyController>());
-    EXPECT_EQ(root.toysCloset, root.Get<Closet::ToysClosetController>());
+    EXPECT_EQ(root.toysCloset, root.Get<ToysClosetController>());
     EXPECT_EQ(root.lineSkinController, root.Get<LineSkinController>());
     EXPECT_EQ(root.handSkinController, root.Get<HandSkinController>());
     EXPECT_EQ(root.tipsCount, root.Get<BrodixTipsCountController>());

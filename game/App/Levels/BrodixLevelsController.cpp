@@ -65,7 +65,15 @@ void BrodixLevelsController::OnInited() {
     using KestruneTools::ECSGame::Locations::LocationsData;
     // A save written before the game kept its level sequence lacks the framework's records.
     if (ECSUtils::GetSingleEntity<LocationsData>(true).IsNull()) ECSUtils::CreateEntity(LocationsData{0});
-    if (!ECSUtils::HasComponent<Level>(e())) ECSUtils::AddComponent(e(), Level{Level::State::inMenu, 0});
+    if (!ECSUtils::HasComponent<Level>(e())) {
+        // A level record kept on another entity moves here, so the save keeps exactly one.
+        Level level{Level::State::inMenu, 0};
+        if (const ecs::Entity holder = ECSUtils::GetSingleEntity<Level>(true); !holder.IsNull()) {
+            level = ECSUtils::GetComponentData<Level>(holder);
+            ECSUtils::RemoveComponent<Level>(holder);
+        }
+        ECSUtils::AddComponent(e(), level);
+    }
     if (!ECSUtils::HasComponent<BonusLevelIndexTag>(e())) ECSUtils::AddComponent(e(), BonusLevelIndexTag{-1});
     if (ECSUtils::GetSingleEntity<BonusLevelPriority>(true).IsNull())
         ECSUtils::CreateEntity(BonusLevelPriority{false, LevelType::Regular, 0, 0});

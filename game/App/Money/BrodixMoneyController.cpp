@@ -29,7 +29,15 @@ void BrodixMoneyController::OnInited() {
     using KestruneTools::ECSGame::Player::PlayerController;
     using KestruneTools::ECSGame::Player::Money::PlayerMoney;
     const ecs::Entity player = PlayerController::entity();
-    if (!ECSUtils::HasComponent<PlayerMoney>(player)) ECSUtils::AddComponent(player, PlayerMoney{});
+    if (!ECSUtils::HasComponent<PlayerMoney>(player)) {
+        // A balance kept on another entity moves onto the player, so the save keeps exactly one.
+        PlayerMoney money{};
+        if (const ecs::Entity holder = ECSUtils::GetSingleEntity<PlayerMoney>(true); !holder.IsNull()) {
+            money = ECSUtils::GetComponentData<PlayerMoney>(holder);
+            ECSUtils::RemoveComponent<PlayerMoney>(holder);
+        }
+        ECSUtils::AddComponent(player, money);
+    }
     PlayerMoneyController::OnInited();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
+#include "game/Sewing/SewingStepManager.h"
 #include "game/Sewing/MarkSprite.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingManager.h"
@@ -110,6 +111,11 @@ engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceNa
         }
     }
     manager->ChooseDragController();
+
+    // The undo store, unless the level template carries its own.
+    SewingStepManager* steps = root->GetComponent<SewingStepManager>();
+    if (!steps) steps = &root->AddComponent<SewingStepManager>();
+    manager->stepManager = engine::Ref<SewingStepManager>(steps);
 
     root->AddComponent<Brodix::GameManager>();
     return root;

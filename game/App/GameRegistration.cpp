@@ -1,8 +1,12 @@
 #include "game/App/GameRegistration.h"
 
+#include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/Level/LevelLinks.h"
+#include "game/App/Level/RegisterLevelTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/ECSGame/RegisterTutorialComponents.h"
@@ -31,6 +35,24 @@ void RegisterGameTypes(reflect::Registry& registry) {
     KestruneTools::ECSGame::Tutorial::RegisterTutorialComponents(registry);
     RegisterSoundTypes(registry);
     RegisterEffectsTypes(registry);
+    RegisterLevelTypes(registry);
+    // The in-level buttons and the level manager reach the SDK wrapper through these.
+    LevelLinks::rewardedShow = [](services::SdkCallback<bool> done, AdPlacement placement) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) {
+            sdk->RewardedShow(std::move(done), placement);
+        } else {
+            engine::Log::Error("a rewarded video was asked for without the SDK wrapper: nothing is granted");
+            done.Run(false);
+        }
+    };
+    LevelLinks::interstitialShow = [](services::SdkCallback<> done, AdPlacement placement) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) {
+            sdk->InterstitialShow(std::move(done), placement);
+        } else {
+            done.Run();
+        }
+    };
+    LevelLinks::onLevelSetUp = [](engine::Component& level, int index) { BrodixHalcyraManager::OnLevelSetUp(level, index); };
 }
 
 }  // namespace Brodix

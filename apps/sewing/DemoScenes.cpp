@@ -4,6 +4,11 @@
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/BrodixRoot.h"
 #include "game/App/GameRegistration.h"
+#include "game/App/Levels/BrodixLevelView.h"
+#include "game/App/Levels/BrodixLevelsController.h"
+#include "game/App/Levels/BrodixLevelsView.h"
+#include "game/App/Money/BrodixMoneyController.h"
+#include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/UiDemo.h"
 
 #include "game/Sewing/GameManager.h"
@@ -16,17 +21,12 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Camera.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
 
 #include <fmt/format.h>
-#include <glm/gtc/constants.hpp>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -34,40 +34,15 @@ namespace Sewing {
 
 namespace {
 
-// A filled disc as a triangle fan, one colour at the centre and another at the rim.
-void AddDisc(render::Mesh& m, glm::vec2 centre, float radius, render::Color inner, render::Color outer,
-             int segments = 48) {
-    int c = static_cast<int>(m.vertices.size());
-    m.vertices.push_back({centre.x, centre.y, 0.0f});
-    m.colors.push_back(inner);
-    for (int i = 0; i < segments; ++i) {
-        float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
-        m.vertices.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0.0f});
-        m.colors.push_back(outer);
-    }
-    for (int i = 0; i < segments; ++i) {
-        m.triangles.insert(m.triangles.end(), {c, c + 1 + i, c + 1 + (i + 1) % segments});
-    }
-}
-
-// A soft-toy head: two ears behind a round face.
-std::shared_ptr<render::Mesh> ToyMesh() {
-    auto m = std::make_shared<render::Mesh>();
-    const render::Color ear{0.80f, 0.42f, 0.20f, 1.0f};
-    const render::Color face{1.00f, 0.62f, 0.30f, 1.0f};
-    const render::Color rim{0.92f, 0.50f, 0.24f, 1.0f};
-    AddDisc(*m, {-1.3f, 1.3f}, 0.7f, ear, ear);
-    AddDisc(*m, {1.3f, 1.3f}, 0.7f, ear, ear);
-    AddDisc(*m, {0.0f, 0.0f}, 1.8f, face, rim);
-    return m;
-}
-
 int levelToPlay = 0;
+int levelsInARow = 0;  // game mode: levels before the run ends (0: no end)
+bool gameMode = false;  // no --level: the saved progress's levels, one after another
 bool autoplay = false;
 bool uiDemo = false;
 bool keepShowingResult = false;
 int exitCode = 0;
 bool levelReported = false;
+int levelToReport = 0;  // the level an unfinished run names
 
 // Prints the level's result once the level manager has it, and ends an autoplay run then
 // (a person's run a few seconds later, after the toy's swing).
@@ -94,6 +69,110 @@ private:
     float startTime_ = 0.0f;
     float quitAt_ = 0.0f;
     bool reported_ = false;
+};
+
+// The game without --level: shows the current level of the saved progress through the levels
+// view and starts it; when its level manager has the result, prints it, records it with the
+// levels controller (a win credits the level's coins and moves on to the next level) and saves
+// the progress, then shows the next level (a lost one again), or ends the run after
+// levelsInARow levels.
+class GameLevelRunner : public engine::Component {
+protected:
+    void Start() override { ShowCurrent(); }
+    void Update() override {
+        if (!shown_) return;
+        if (!reported_) {
+            const Brodix::GameManager* game = CurrentManager();
+            if (game && game->result() != Brodix::GameManager::Result::None) Record(*game);
+            return;
+        }
+        if (engine::Time::unscaledTime() < nextAt_) return;
+        if (levelsInARow > 0 && played_ >= levelsInARow) {
+            engine::Application::Quit();
+            shown_ = false;
+            return;
+        }
+        ShowCurrent();
+    }
+
+private:
+    static Brodix::BrodixLevelsController* Levels() {
+        Brodix::BrodixRoot* root = Brodix::BrodixRoot::instance.get();
+        return root ? root->levels : nullptr;
+    }
+    const Brodix::GameManager* CurrentManager() const {
+        const Brodix::BrodixLevelView* shown = level_.get();
+        return shown ? shown->gameObject().GetComponentInChildren<Brodix::GameManager>(true) : nullptr;
+    }
+    void ShowCurrent() {
+        Brodix::BrodixLevelsController* levels = Levels();
+        Brodix::BrodixLevelsView* view = Brodix::BrodixLevelsView::instance();
+        if (!levels || !view) {
+            engine::Log::Error("the game needs its root and its levels view");
+            engine::Application::Quit();
+            return;
+        }
+        levels->GoToMenu();
+        const int index = Brodix::BrodixLevelsController::currLocationInd();
+        Brodix::BrodixLevelView* shown = view->ShowRegularLocation(false);
+        if (!shown) {
+            std::printf("level %d: not found\n", index + 1);
+            levelReported = true;
+            engine::Application::Quit();
+            return;
+        }
+        level_ = shown;
+        if (auto* levelComponent = shown->gameObject().GetComponent<SewingLevel>())
+            Brodix::BrodixHalcyraManager::OnLevelSetUp(*levelComponent, index);
+        if (autoplay) {
+            shown->gameObject().AddComponent<SewingAutoPlayer>();
+            exitCode = 1;  // until the level is won
+        }
+        shown->OnLocationShown();
+        levels->Play();
+        startTime_ = engine::Time::time();
+        shown_ = true;
+        reported_ = false;
+        levelReported = false;
+        levelToReport = index + 1;
+    }
+    void Record(const Brodix::GameManager& game) {
+        Brodix::BrodixLevelsController* levels = Levels();
+        const bool won = game.result() == Brodix::GameManager::Result::Win;
+        const int index = Brodix::BrodixLevelsController::currLocationInd();
+        std::printf("level %d: %s, %d stars, %.1f s\n", index + 1, won ? "win" : "lose", game.starsCount,
+                    static_cast<double>(engine::Time::time() - startTime_));
+        std::fflush(stdout);
+        reported_ = true;
+        levelReported = true;
+        ++played_;
+        if (won) {
+            // The level manager may have recorded the result already; only a level still in
+            // play is recorded here.
+            if (Brodix::BrodixLevelsController::isPlaying()) levels->DoWin();
+            if (!lostAny_) exitCode = 0;
+            if (Brodix::BrodixMoneyController* money = Brodix::BrodixRoot::instance->money)
+                money->AddMoney(levels->levelWinMoney(), false);
+            levels->ChangeLocation();
+            if (Brodix::BrodixTipsCountController* tips = Brodix::BrodixRoot::instance->tipsCount)
+                tips->TipUsedOnThisLevel = false;
+        } else {
+            if (Brodix::BrodixLevelsController::isPlaying()) levels->DoLose();
+            lostAny_ = true;
+            exitCode = 1;
+        }
+        Brodix::BrodixRoot::instance->Save();
+        // A person (or a screenshot) sees the toy's swing before the next level.
+        nextAt_ = engine::Time::unscaledTime() + (autoplay && !keepShowingResult ? 0.0f : 3.0f);
+    }
+
+    engine::Ref<Brodix::BrodixLevelView> level_;
+    float startTime_ = 0.0f;
+    float nextAt_ = 0.0f;
+    int played_ = 0;
+    bool shown_ = false;
+    bool reported_ = false;
+    bool lostAny_ = false;
 };
 
 // A template of the content folder placed at the top of the scene; null (logged) when it is
@@ -163,6 +242,25 @@ void BuildDebugPanel() {
     Place("templates/Debug/DebugPanel");
 }
 
+// The game: the levels view (before the root, which counts the view's templates at its
+// start), the root, sound and effects, the in-level interface, the SDK's front and the runner
+// that plays the saved progress's levels.
+void BuildGame(engine::Scene& scene) {
+    Brodix::RegisterGameTypes(reflect::Registry::Default());
+    AddNotificationManager(scene);
+    if (!Place("templates/Levels/LevelsView")) {
+        std::printf("no levels view: nothing to play\n");
+        engine::Application::Quit();
+        return;
+    }
+    Sewing::SewingLevelLoader::CreateShippedConfig();
+    scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
+    BuildSoundAndEffects();
+    BuildLevelInterface();
+    scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
+    scene.CreateObject("GameLevelRunner").AddComponent<GameLevelRunner>();
+}
+
 void BuildMain(engine::Scene& scene) {
     BuildDebugPanel();
     if (levelToPlay > 0) {
@@ -173,31 +271,7 @@ void BuildMain(engine::Scene& scene) {
         Brodix::UiDemo::Build();
         return;
     }
-    auto& camObject = scene.CreateObject("Main Camera");
-    camObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
-    auto& cam = camObject.AddComponent<render::Camera>();
-    cam.orthographic = true;
-    cam.orthographicSize = 5.0f;
-    cam.backgroundColor = {0.93f, 0.90f, 0.86f, 1.0f};
-
-    auto& toy = scene.CreateObject("Toy");
-    toy.AddComponent<render::MeshRenderer>().mesh = ToyMesh();
-
-    // A thread running across below the toy, in front of the cloth.
-    auto& thread = scene.CreateObject("Thread");
-    auto& line = thread.AddComponent<render::LineRenderer>();
-    std::vector<glm::vec3> points;
-    for (int i = 0; i <= 40; ++i) {
-        float t = static_cast<float>(i) / 40.0f;
-        points.push_back({-2.4f + 4.8f * t, -2.9f + 0.35f * std::sin(t * 12.0f), -1.0f});
-    }
-    line.SetPositions(std::move(points));
-    line.widthCurve = render::AnimationCurve::Linear(0.16f, 0.10f);
-    line.SetColors({0.85f, 0.10f, 0.25f, 1.0f}, {0.20f, 0.30f, 0.85f, 1.0f});
-
-    // The game's root: builds the entity world from the save (or defaults) and saves it.
-    AddNotificationManager(scene);
-    scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
+    BuildGame(scene);
 }
 
 }  // namespace
@@ -205,13 +279,22 @@ void BuildMain(engine::Scene& scene) {
 int LevelExitCode() { return exitCode; }
 
 void ReportUnfinishedLevel() {
-    if (levelToPlay <= 0 || levelReported) return;
-    std::printf("level %d: unfinished\n", levelToPlay);
+    if (levelReported) return;
+    if (levelToPlay > 0) {
+        std::printf("level %d: unfinished\n", levelToPlay);
+    } else if (gameMode && autoplay && levelToReport > 0) {
+        // A scripted run cut short; a person's run may end anywhere.
+        std::printf("level %d: unfinished\n", levelToReport);
+    } else {
+        return;
+    }
     std::fflush(stdout);
 }
 
 void RegisterDemoScenes(const LaunchOptions& options) {
     levelToPlay = options.level;
+    levelsInARow = options.levels;
+    gameMode = options.level == 0 && !options.uiDemo;
     autoplay = options.autoplay;
     uiDemo = options.uiDemo;
     keepShowingResult = !options.screenshot.empty();

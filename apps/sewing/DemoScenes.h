@@ -1,6 +1,8 @@
 #pragma once
-// The scenes the executable starts with: "Boot" (build index 0) and "MainScene" (1). With a
-// level to play, the main scene holds that level (and, for autoplay, the scripted player).
+// The scenes the executable starts with: "Boot" (build index 0) and "MainScene" (1). With
+// --level the main scene holds that level alone (and, for autoplay, the scripted player);
+// otherwise it holds the game: the levels view playing the saved progress's current level and
+// moving on to the next after each win.
 
 namespace Sewing {
 

@@ -37,7 +37,7 @@ const char* BuildModeName(BuildMode mode) {
 const char* LaunchOptions::Usage() {
     return "usage: sewing [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR]\n"
            "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
-           "              [--level N] [--autoplay] [--ui-demo] [--verbose] [--help]\n"
+           "              [--level N] [--levels N] [--autoplay] [--ui-demo] [--verbose] [--help]\n"
            "              [--sdk-cohort NAME] [--sdk-premium] [--sdk-completion immediate|frame|manual]\n"
            "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log]\n";
 }
@@ -58,8 +58,12 @@ const char* LaunchOptions::Help() {
            "  --seed N              seed the global random generator\n"
            "  --build-mode MODE     Develop, Test or Release (the shipped content says Release);\n"
            "                        developer keyboard shortcuts are live only in Develop\n"
-           "  --level N             play regular level N (from 1); drag the thread head with the\n"
-           "                        mouse\n"
+           "  --level N             play regular level N (from 1) alone; drag the thread head with\n"
+           "                        the mouse. Without it the game plays the current level of the\n"
+           "                        saved progress, and each win moves on to the next level,\n"
+           "                        credits its coins and saves the progress\n"
+           "  --levels N            without --level: end the run after N levels (headless runs\n"
+           "                        play one unless told; a window goes on)\n"
            "  --autoplay            a scripted player plays the level (the current one unless\n"
            "                        --level is given); the run prints\n"
            "                        \"level N: win|lose, S stars, T s\" (or \"level N: unfinished\"\n"
@@ -165,6 +169,12 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             if (!value(v)) return false;
             if (!ParseInt(v, out.level) || out.level < 1) {
                 error = "--level needs a level number from 1, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--levels") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, out.levels) || out.levels < 1) {
+                error = "--levels needs a count from 1, not \"" + v + "\"";
                 return false;
             }
         } else if (a == "--autoplay") {

@@ -1,5 +1,6 @@
 # Runs the game headless for 120 fixed frames, checks the exit code, the screenshot and the
-# colour of the demo toy at the centre of the picture; then checks that a bad flag is refused.
+# colour of the first level's toy (the fish's body) at the centre of the picture and of the
+# level's background in a corner; then checks that a bad flag is refused.
 get_filename_component(_dir "${SHOT}" DIRECTORY)
 file(REMOVE "${SHOT}")
 file(MAKE_DIRECTORY "${_dir}")
@@ -19,12 +20,12 @@ if(_size LESS 100)
   message(FATAL_ERROR "screenshot is only ${_size} bytes")
 endif()
 
-# The toy's face colour at the centre, the background in a corner.
-execute_process(COMMAND "${PROBE}" "${SHOT}" 270 480 255 158 77 16 RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+# The toy's body colour at the centre, the background in a corner.
+execute_process(COMMAND "${PROBE}" "${SHOT}" 270 480 255 140 38 16 RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "toy colour not found at the centre: ${_out}${_err}")
 endif()
-execute_process(COMMAND "${PROBE}" "${SHOT}" 10 10 237 230 219 4 RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+execute_process(COMMAND "${PROBE}" "${SHOT}" 10 10 48 77 120 4 RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "background colour not found in the corner: ${_out}${_err}")
 endif()

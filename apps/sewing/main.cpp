@@ -142,9 +142,9 @@ int main(int argc, char** argv) {
         if (options.uiDemo) options.frames = 60;  // long enough for the layout and a picture
         else options.autoplay = true;
     }
-    // The scripted player plays the level the player is on: the first one, as nothing keeps
-    // progress through the levels yet.
-    if (options.autoplay && options.level == 0) options.level = 1;
+    // Without --level the game plays the saved progress's current level; a headless run stops
+    // after one level unless --levels says more.
+    if (options.level == 0 && options.levels == 0 && targetOptions.headless) options.levels = 1;
     target->SetKeepLastFrame(!options.screenshot.empty());
 
     // The audio device outlives the scene: its objects give back what they hold as they go.

@@ -20,7 +20,7 @@ void BrodixRoot::Start() {
     GameRootT::Start();
     KestruneTools::PushNotifications::PushNotificationsManager::AddNotificationConfig(
         "after_game_time", [] { return true; }, [] { return std::string(); },
-        [] { return std::string("We miss you! :("); }, [] { return services::LocalDateTime::Now().AddDays(1); });
+        [] { return std::string("We miss you! :("); }, [] { return (localClock ? localClock() : services::LocalDateTime::Now()).AddDays(1); });
 }
 
 bool BrodixRoot::Load() {
@@ -36,8 +36,12 @@ bool BrodixRoot::IsDevelopBuild() const {
 }
 
 void BrodixRoot::OnWorldInited() {
-    engine::Log::Info(firstLaunch ? "world built from defaults" : "world loaded from the save");
     GameRootT::OnWorldInited();
+    // After every controller's start, so the progress line reads the records as play sees them.
+    const int index = levels ? BrodixLevelsController::currLocationInd() : -1;
+    engine::Log::Info("{0}: level index {1}, {2} coins, {3} hints",
+                      firstLaunch ? "world built from defaults" : "world loaded from the save", index,
+                      money ? money->amount() : 0, BrodixTipsCountController::TipsCount());
 }
 
 }  // namespace Brodix

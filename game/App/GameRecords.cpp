@@ -1,5 +1,7 @@
 #include "game/App/GameRecords.h"
 
+#include "game/App/GameControllers.h"
+
 #include "game/App/BonusLevelIndexTag.h"
 #include "game/App/BonusLevelPriority.h"
 #include "game/App/BrodixSkin.h"
@@ -41,6 +43,7 @@ void GameRecords::Register(reflect::Registry& reg) {
 
 void GameRecords::RegisterAll(reflect::Registry& reg) {
     Register(reg);
+    GameControllers::Register(reg);
     KestruneTools::ECSGame::RegisterECSGameTypes(reg);
     KestruneTools::ECSGame::RegisterMoneyLevelSkinTypes(reg);
 }

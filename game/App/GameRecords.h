@@ -10,7 +10,8 @@ class GameRecords {
 public:
     // The game's components, list elements and the LevelType enum, in declaration order.
     static void Register(reflect::Registry& registry);
-    // The game's records, then the framework's types.
+    // The game's records and controllers, then the framework's types (so the game's
+    // controllers come first in the root's order).
     static void RegisterAll(reflect::Registry& registry);
 };
 

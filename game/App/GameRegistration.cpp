@@ -1,12 +1,18 @@
 #include "game/App/GameRegistration.h"
 
+#include "game/App/BrodixGeneralConfig.h"
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/Level/RegisterLevelTypes.h"
+#include "game/App/Levels/BrodixLevelView.h"
+#include "game/App/Levels/RegisterLevelsTypes.h"
+#include "game/App/Money/RegisterMoneyTypes.h"
+#include "game/App/Skins/RegisterSkinsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/ECSGame/RegisterTutorialComponents.h"
@@ -53,6 +59,16 @@ void RegisterGameTypes(reflect::Registry& registry) {
         }
     };
     LevelLinks::onLevelSetUp = [](engine::Component& level, int index) { BrodixHalcyraManager::OnLevelSetUp(level, index); };
+    RegisterMoneyTypes(registry);
+    RegisterLevelsTypes(registry);
+    RegisterSkinsTypes(registry);
+    // A shown level asks the SDK wrapper (which lives above the levels module) for its
+    // mid-level interstitial through this hook.
+    BrodixLevelView::askMidLevelInterstitial = [] {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) sdk->InterstitialShow_MidLevel({});
+    };
+    if (!engine::ComponentTypes::Find("Brodix.BrodixGeneralConfig"))
+        engine::RegisterComponent<BrodixGeneralConfig>(registry, "Brodix.BrodixGeneralConfig");
 }
 
 }  // namespace Brodix

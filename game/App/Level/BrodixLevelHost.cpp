@@ -9,6 +9,7 @@
 #include "game/App/Level/BrodixTipButton.h"
 #include "game/App/Level/BrodixUndoButton.h"
 #include "game/App/Level/LevelLinks.h"
+#include "game/App/Levels/BrodixLevelsController.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
 #include "platform/engine/SceneObject.h"
@@ -43,6 +44,16 @@ void BrodixLevelHost::Awake() {
 void BrodixLevelHost::OnEnable() {
     ComponentHasInstance::OnEnable();
     GameManager::SetHost(this);
+}
+
+void BrodixLevelHost::Update() {
+    KestruneTools::ECSGame::GameRoot* root = KestruneTools::ECSGame::GameRoot::instance.get();
+    BrodixLevelsController* levels = root ? root->Get<BrodixLevelsController>() : nullptr;
+    if (!levels || levels == subscribedTo_) return;
+    subscribedTo_ = levels;
+    levels->Played.Add(engine::Ref<BrodixLevelHost>(this), [] {
+        if (GameManager* manager = GameManager::instance()) manager->OnPlay();
+    });
 }
 
 void BrodixLevelHost::OnDestroy() {

@@ -2,7 +2,8 @@
 // The game's side of every level's game manager (IGameManagerHost): one scene component of the
 // main scene, installed as the managers' host while it lives. It answers from the levels
 // controller and the hints (LevelLinks), sets up the in-level buttons when a level's manager
-// is ready, and passes the results to the framework's levels controller.
+// is ready, starts the live level's timers when the levels controller plays it, and passes the
+// results to the framework's levels controller.
 //
 // Button set-up for a level: the skip button hidden; the hint button only with hints shown and
 // pop-up hints off, from location index 1 on and not on an ordered-holes or dot-to-dot bonus
@@ -46,7 +47,12 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // Until it has found the levels controller: subscribes the live level's OnPlay to its Play.
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    const void* subscribedTo_ = nullptr;
 
     BOOST_DESCRIBE_CLASS(BrodixLevelHost, (), (), (), ())
 };

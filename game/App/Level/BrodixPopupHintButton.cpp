@@ -109,7 +109,7 @@ void BrodixPopupHintButton::Click() {
 }
 
 void BrodixPopupHintButton::ExecuteAction() {
-    LevelLinks::Call(LevelLinks::useTip, "the hints count", true);
+    LevelLinks::UseTip(true);
     LevelLinks::Call(LevelLinks::hintUsedStep, "the screen flow's hint step");
 }
 

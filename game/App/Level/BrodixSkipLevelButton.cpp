@@ -38,7 +38,7 @@ void BrodixSkipLevelButton::ExecuteAction() {
         if (Sewing::SewingManager* sewing = Sewing::SewingManager::instance()) sewing->SkipLevel();
         return;
     }
-    LevelLinks::Call(LevelLinks::setTipUsedOnThisLevel, "the hints count");
+    LevelLinks::SetTipUsedOnThisLevel();
     LevelLinks::Call(LevelLinks::hintUsedStep, "the screen flow's hint step");
 }
 

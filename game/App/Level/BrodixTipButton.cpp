@@ -74,7 +74,7 @@ void BrodixTipButton::OnAdButtonClick() {
 
 void BrodixTipButton::ExecuteAction() {
     if (!LevelLinks::TipUsedOnThisLevel()) {
-        LevelLinks::Call(LevelLinks::useTip, "the hints count", false);
+        LevelLinks::UseTip(false);
         if (Price() <= 0) {
             PlayFade(_countFadeText, "-1", _countText);
         } else if (EnoughMoney()) {

@@ -1,9 +1,11 @@
 #pragma once
 // The parts of the game that the level manager's host and the in-level buttons call but that
-// are built elsewhere: the levels controller's bonus facts, the hints count, the screen flow's
-// steps, the store and the settings window. Each owner fills its entry when it is created; an
-// unset entry is logged (once per call) and answers a safe default: no bonus level, no hint
-// used, a hint balance of 0, and the screen steps do nothing.
+// are built elsewhere: the screen flow's steps, the store and the settings window, the SDK
+// wrapper, analytics and the closet. Each owner fills its entry when it is created; an unset
+// entry is logged and does nothing. The level facts and the hints (levelIndex ...
+// useTip) read the game root's levels and hints controllers when their entry is unset (tests
+// set them), and answer a safe default without a root: index 0, no bonus level, no hint used,
+// a balance of 0.
 //   LevelLinks::openStore = [this] { ShowStore(); };
 #include "game/App/AdPlacement.h"
 #include "platform/services/SdkCallback.h"
@@ -65,6 +67,8 @@ public:
     static bool IsChainBonusLevel();
     static int HintsCount();
     static bool TipUsedOnThisLevel();
+    static void SetTipUsedOnThisLevel();
+    static void UseTip(bool force);
 
     // Runs `fn` when set, else logs that `what` is not connected.
     template <class F, class... Args>

@@ -1,0 +1,34 @@
+#pragma once
+// The game's coins: the framework's player balance (a 64-bit float on the player entity) with a
+// change event that the coin counter, the in-level buttons and the store listen to. No passive
+// income is computed. One lives in the entity world, created by the game root.
+//   money->AmountChanged.Add(owner, [](int coins) { ... });
+#include "platform/engine/Event.h"
+#include "toolkit/ECSGame/PlayerMoneyController.h"
+
+#include <string>
+
+namespace Brodix {
+
+class BrodixMoneyController : public KestruneTools::ECSGame::Player::Money::PlayerMoneyController {
+public:
+    // The new balance as `amount()`, after every add, pay and debug multiply.
+    engine::Event<int> AmountChanged;
+
+    // The balance taken to single precision and then to the nearest whole number, halves to the
+    // even neighbour (12.5 reads 12, 13.5 reads 14); INT_MIN when it does not fit an int.
+    int amount() const;
+    // The balance as the framework keeps it.
+    double exactAmount() const { return PlayerMoneyController::amount(); }
+
+    // No passive income: only a running coin soaking (if any was started) advances.
+    void OnUpdate() override;
+    // The framework's zero balance record, then a start balance of 0.
+    void InitDefault() override;
+    void AddMoney(double income, bool regular) override;
+    // No balance check here: callers check that the coins suffice.
+    void PayMoney(double pay, const std::string& reason) override;
+    void DebugMultiply(double multiplier) override;
+};
+
+}  // namespace Brodix

@@ -7,6 +7,7 @@
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 
 #include <climits>
+#include <exception>
 
 namespace Brodix {
 
@@ -31,7 +32,12 @@ void UndoManager::UndoStep() {
 bool UndoManager::CanBuyUndo() const {
     const auto* money = KestruneTools::ECSGame::Player::Money::PlayerMoneyController::instance();
     if (!money) return false;
-    return money->amount() >= static_cast<double>(GameConfig::Current().undoPrice);
+    try {
+        return money->amount() >= static_cast<double>(GameConfig::Current().undoPrice);
+    } catch (const std::exception& e) {
+        engine::Log::Error("the coin balance cannot be read: {0}", e.what());
+        return false;
+    }
 }
 
 void UndoManager::BuyUndo() {

@@ -12,13 +12,6 @@
 
 namespace Brodix {
 
-namespace {
-double Coins() {
-    const auto* money = KestruneTools::ECSGame::Player::Money::PlayerMoneyController::instance();
-    return money ? money->amount() : 0.0;
-}
-}  // namespace
-
 int BrodixTipButton::Price() { return GameConfig::Current().hintPrice; }
 
 bool BrodixTipButton::EnoughMoney() { return Coins() >= static_cast<double>(Price()); }
@@ -95,10 +88,10 @@ void BrodixTipButton::UpdateView() {
         Show(hints > 0);
         if (ui::Button* ad = _adButton.get()) ad->gameObject().SetActive(false);
         if (hints > 0) {
-            ShowLabel(_countText, true);
+            ShowLabelParent(_countText, true);
             SetText(_countText, std::to_string(hints));
         } else {
-            ShowLabel(_countText, false);
+            ShowLabelParent(_countText, false);
             if (ui::Button* store = _storeButton.get()) store->gameObject().SetActive(true);
         }
         ShowLabel(_priceText, false);
@@ -110,7 +103,7 @@ void BrodixTipButton::UpdateView() {
     ShowLabel(_priceText, enough);
     ShowLabel(_coinsLeftText, enough);
     if (ui::Button* ad = _adButton.get()) ad->gameObject().SetActive(!enough);
-    ShowLabel(_countText, false);
+    ShowLabelParent(_countText, false);
     if (ui::Button* store = _storeButton.get()) store->gameObject().SetActive(false);
     if (enough) {
         SetText(_coinsLeftText, "/" + KestruneTools::Utils::ToStringWithSuffixes(coins));

@@ -15,13 +15,6 @@
 
 namespace Brodix {
 
-namespace {
-double Coins() {
-    const auto* money = KestruneTools::ECSGame::Player::Money::PlayerMoneyController::instance();
-    return money ? money->amount() : 0.0;
-}
-}  // namespace
-
 void BrodixUndoButton::Awake() {
     CoreGameTopButton::Awake();
     instance_ = engine::Ref<BrodixUndoButton>(this);
@@ -140,11 +133,11 @@ void BrodixUndoButton::SetInteractable(bool interactable) {
 }
 
 void BrodixUndoButton::ShowPrice(bool show) {
-    ShowLabel(_priceText, show);
+    ShowLabelParent(_priceText, show);
     ShowLabel(_coinsLeftText, show);
 }
 
-void BrodixUndoButton::ShowCount(bool show) { ShowLabel(_countText, show); }
+void BrodixUndoButton::ShowCount(bool show) { ShowLabelParent(_countText, show); }
 
 void BrodixUndoButton::UpdateVisiblePrice(int price) { SetText(_priceText, std::to_string(price)); }
 

@@ -1,6 +1,10 @@
 #include "game/App/Level/CoreGameTopButton.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/SceneObject.h"
+#include "toolkit/ECSGame/PlayerMoneyController.h"
+
+#include <exception>
 #include "platform/ui/Core/Graphic.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/Locations/LevelBasedView.h"
@@ -24,6 +28,30 @@ void CoreGameTopButton::Click() {
 
 void CoreGameTopButton::ShowLabel(const engine::Ref<ui::Label>& label, bool on) {
     if (ui::Label* l = label.get()) l->gameObject().SetActive(on);
+}
+
+double CoreGameTopButton::Coins() {
+    const auto* money = KestruneTools::ECSGame::Player::Money::PlayerMoneyController::instance();
+    if (!money) return 0.0;
+    try {
+        return money->amount();
+    } catch (const std::exception& e) {
+        static bool logged = false;
+        if (!logged) engine::Log::Error("the coin balance cannot be read: {0}", e.what());
+        logged = true;
+        return 0.0;
+    }
+}
+
+void CoreGameTopButton::ShowLabelParent(const engine::Ref<ui::Label>& label, bool on) {
+    ui::Label* l = label.get();
+    if (!l) return;
+    engine::Transform* parent = l->transform().parent();
+    if (parent && parent != &transform()) {
+        parent->gameObject().SetActive(on);
+    } else {
+        l->gameObject().SetActive(on);
+    }
 }
 
 void CoreGameTopButton::SetText(const engine::Ref<ui::Label>& label, const std::string& text) {

@@ -39,9 +39,14 @@ protected:
     static void SetActive(const engine::Ref<engine::SceneObject>& object, bool on) {
         if (engine::SceneObject* o = object.get()) o->SetActive(on);
     }
+    // The player's coins; 0 (logged once) without a money controller or its record.
+    static double Coins();
     // Shows or hides an optional label's object / writes its text.
     static void ShowLabel(const engine::Ref<ui::Label>& label, bool on);
     static void SetText(const engine::Ref<ui::Label>& label, const std::string& text);
+    // Shows or hides the object that holds the label (a badge), or the label's own object when
+    // it sits directly on the button.
+    void ShowLabelParent(const engine::Ref<ui::Label>& label, bool on);
     // Alpha 1 or 0.3 on every graphic of the list, colours otherwise kept.
     static void SetIconsAlpha(const std::vector<engine::Ref<ui::Graphic>>& icons, bool full);
     // A floating label with `text` rising from `at` (the label's own position when none), under

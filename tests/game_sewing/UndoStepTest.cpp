@@ -16,6 +16,8 @@
 #include "game/Sewing/UndoManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/TargetJoint2D.h"
 #include "platform/tween/TweenManager.h"
@@ -472,6 +474,29 @@ TEST_F(UndoStepTest, TheUndoTypeChoosesThePolicyAndAnUnknownTypeLeavesNoneBehind
         Steps().UndoStep();
         EXPECT_FALSE(manager.holes[1]->IsTaken());
     }
+}
+
+TEST_F(UndoStepTest, KeyRAppliesTheLastStepOnlyWhileShortcutsAreLiveAndCountsNoQuota) {
+    SewingManager& manager = Level(4);
+    CaptureHole(manager, 1);
+    CaptureHole(manager, 2);
+    Brodix::UndoManager* policy = Brodix::UndoManager::instance();
+    ASSERT_NE(policy, nullptr);
+    const int quota = policy->UndosCount();
+    engine::Input::InjectKey(SDLK_r, true);
+    eng->Step();
+    engine::Input::InjectKey(SDLK_r, false);
+    eng->Step();
+    EXPECT_EQ(Steps().StepsCount(), 2) << "shortcuts are off outside the Develop mode";
+    engine::Shortcuts::SetLive(true);
+    engine::Input::InjectKey(SDLK_r, true);
+    eng->Step();
+    engine::Shortcuts::SetLive(false);
+    engine::Input::InjectKey(SDLK_r, false);
+    eng->Step();
+    EXPECT_EQ(Steps().StepsCount(), 1);
+    EXPECT_FALSE(manager.holes[2]->IsTaken());
+    EXPECT_EQ(policy->UndosCount(), quota) << "the developer key takes nothing from the quota";
 }
 
 }  // namespace

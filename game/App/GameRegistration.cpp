@@ -6,6 +6,8 @@
 #include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/GameRecords.h"
+#include "game/App/Level/LevelLinks.h"
+#include "game/App/Level/RegisterLevelTypes.h"
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/App/Money/RegisterMoneyTypes.h"
@@ -16,6 +18,7 @@
 #include "game/Sewing/SewChain/SewChainRegistration.h"
 #include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "game/Sewing/SewingRegistration.h"
+#include "platform/base/Log.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
@@ -54,6 +57,24 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterBootTypes(registry);
     RegisterRateUsTypes(registry);
     RegisterClosetTypes(registry);
+    RegisterLevelTypes(registry);
+    // The in-level buttons and the level manager reach the SDK wrapper through these.
+    LevelLinks::rewardedShow = [](services::SdkCallback<bool> done, AdPlacement placement) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) {
+            sdk->RewardedShow(std::move(done), placement);
+        } else {
+            engine::Log::Error("a rewarded video was asked for without the SDK wrapper: nothing is granted");
+            done.Run(false);
+        }
+    };
+    LevelLinks::interstitialShow = [](services::SdkCallback<> done, AdPlacement placement) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) {
+            sdk->InterstitialShow(std::move(done), placement);
+        } else {
+            done.Run();
+        }
+    };
+    LevelLinks::onLevelSetUp = [](engine::Component& level, int index) { BrodixHalcyraManager::OnLevelSetUp(level, index); };
     RegisterMoneyTypes(registry);
     RegisterLevelsTypes(registry);
     RegisterSkinsTypes(registry);

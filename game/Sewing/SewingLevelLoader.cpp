@@ -2,6 +2,7 @@
 
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
+#include "game/Sewing/SewingStepManager.h"
 #include "game/Sewing/MarkSprite.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingManager.h"
@@ -141,6 +142,11 @@ engine::SceneObject* SewingLevelLoader::BuildNamed(const std::string& resourceNa
     manager->ChooseDragController();
     // Created last: the camera controller finds the manager and the thread head at its creation.
     AddCameraController(cameraObject, *level);
+
+    // The undo store, unless the level template carries its own.
+    SewingStepManager* steps = root->GetComponent<SewingStepManager>();
+    if (!steps) steps = &root->AddComponent<SewingStepManager>();
+    manager->stepManager = engine::Ref<SewingStepManager>(steps);
 
     root->AddComponent<Brodix::GameManager>();
     return root;

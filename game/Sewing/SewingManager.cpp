@@ -12,6 +12,8 @@
 #include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingNeedle.h"
 #include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/SewingStepManager.h"
+#include "game/Sewing/InLevelButtons.h"
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
@@ -265,6 +267,8 @@ void SewingManager::LineInHole(SewingHole& hole) {
         effects->PlayPickHoleEffect(hole.position() - 3.0f * EffectsManager::kForward);
     if (Brodix::BrodixSoundManager* sound = Brodix::BrodixSoundManager::instance())
         sound->Play(Brodix::SoundPlacement::ThreadingHole);
+    SewingStepManager* steps = stepManager ? stepManager.get() : SewingStepManager::instance();
+    if (steps) steps->MakeStep();
     previous->Draw(hole.position(), true);
     previous->StopDraw();
     previous->FinishDraw(hole);
@@ -273,14 +277,32 @@ void SewingManager::LineInHole(SewingHole& hole) {
 
     SewingLinePainter* current = CreateLine(hole, false);
     hole.Take(previous, current, previous->startHole.get());
+    if (SewingHole* before = hole.prevHole(); before && before->canBeTighten && !before->ConnectedToDestionation()) {
+        // A wrong stitch: the buttons that can mend it draw the eye.
+        const Brodix::GameConfig& config = Brodix::GameConfig::Current();
+        if (config.showHints) InLevelButtons::hintSpark.Run();
+        if (config.showUndo) InLevelButtons::undoSpark.Run();
+    }
 
     ShowHeighbourHoles(hole);
     if (useTutorial) {
         if (SewingTutorial* lesson = tutorial.get()) lesson->ShowNextHole();
     }
     RecalcAllHolesProperlyConnect();
+    InLevelButtons::restartInteractable.Run(true);
     RecalcLevelCompletePercent();
+    TryRestartSpark();
     TryAutotighting();
+}
+
+void SewingManager::TryRestartSpark() {
+    const bool on = HolesTakenPercent >= 100.0f && !allHolesProperlyConnect_;
+    InLevelButtons::restartSpark.Run(on);
+}
+
+void SewingManager::CancelAutotighting() {
+    if (autotightingTween_) autotightingTween_->Kill();
+    autotightingTween_.reset();
 }
 
 void SewingManager::RemoveLastLine() {

@@ -39,6 +39,7 @@ class SewingHole;
 class SewingLinePainter;
 class SewingNeedle;
 class SewingNeedle1;
+class SewingStepManager;
 class SewingToy;
 class SewingTutorial;
 class ThreadRope;
@@ -72,6 +73,7 @@ public:
     float helpMagnetDistance = 0.55f;
     bool useTutorial = false;              // this level runs the lesson
     engine::Ref<SewingTutorial> tutorial;  // the lesson; also the finger arrow of every level
+    engine::Ref<SewingStepManager> stepManager;  // the undo store (the live one when not set)
 
     // --- State ----------------------------------------------------------------------------
     std::vector<engine::Ref<SewingLinePainter>> lines;  // creation order; the last is active
@@ -137,6 +139,10 @@ public:
     void RecalcLevelCompletePercent();
     virtual void TryAutotighting();
     void AutotightingAction();
+    // Drops a pending automatic-tightening call (undo freed a hole).
+    void CancelAutotighting();
+    // The restart button's sparkle: on only when every hole is taken and some link is wrong.
+    void TryRestartSpark();
     void ShowHeighbourHoles(SewingHole& hole);
     void BlockNeedle();
     void UnblockNeedle();

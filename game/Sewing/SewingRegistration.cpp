@@ -17,6 +17,9 @@
 #include "game/Sewing/SewingLineConfig.h"
 #include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingManager.h"
+#include "game/Sewing/SewingStepManager.h"
+#include "game/Sewing/UndoManager_3UndoPerLevel.h"
+#include "game/Sewing/UndoManager_FSeach3Undo.h"
 #include "game/Sewing/SewingNeedle.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingThreadLineRenderer.h"
@@ -49,6 +52,13 @@ void RegisterSewingTypes(reflect::Registry& registry) {
     engine::RegisterComponent<Brodix::GameConfig>(registry, "Brodix.GameConfig").Base<Brodix::GameConfigFields>();
     engine::RegisterComponent<SewingLineConfig>(registry, "Sewing.SewingLineConfig").Base<Line::LineConfig>();
     engine::RegisterComponent<SewingManager>(registry, "Sewing.SewingManager");
+    engine::RegisterComponent<SewingStepManager>(registry, "Sewing.SewingStepManager");
+    registry.Enum<Brodix::UndoManager::AdType>("Brodix.UndoManager.AdType");
+    engine::RegisterComponent<Brodix::UndoManager>(registry, "Brodix.UndoManager");
+    engine::RegisterComponent<Brodix::UndoManager_FSeach3Undo>(registry, "Brodix.UndoManager_FSeach3Undo")
+        .Base<Brodix::UndoManager>();
+    engine::RegisterComponent<Brodix::UndoManager_3UndoPerLevel>(registry, "Brodix.UndoManager_3UndoPerLevel")
+        .Base<Brodix::UndoManager>();
     engine::RegisterComponent<Brodix::GameManager>(registry, "Brodix.GameManager");
     engine::RegisterComponent<SewingLevel>(registry, "Sewing.SewingLevel");
     engine::RegisterComponent<SewingToy>(registry, "Sewing.SewingToy");

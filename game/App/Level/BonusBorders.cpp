@@ -1,0 +1,12 @@
+#include "game/App/Level/BonusBorders.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Brodix {
+
+void BonusBorders::Awake() {
+    ComponentHasInstance::Awake();
+    gameObject().SetActive(false);
+}
+
+}  // namespace Brodix

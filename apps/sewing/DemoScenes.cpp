@@ -266,6 +266,8 @@ void BuildGame(engine::Scene& scene) {
         engine::Application::Quit();
         return;
     }
+    // How each level kind is named and drawn (the main menu and the bonus windows show it).
+    if (!Place("templates/Levels/LevelsConfig")) engine::Log::DevError("no levels config: level kinds show no name or icon");
     Sewing::SewingLevelLoader::CreateShippedConfig();
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();

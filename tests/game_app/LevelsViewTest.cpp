@@ -9,6 +9,7 @@
 #include "game/Sewing/SewingManager.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/InputScript.h"
+#include "game/App/Levels/LevelsConfig.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Shortcuts.h"
@@ -93,11 +94,39 @@ TEST_F(LevelsViewTest, ShippedLevelsViewListsTheRegularLevels) {
                 EXPECT_FALSE(level->name().empty());
             }
         if (std::string(name) == "templates/Levels/LevelsView") {
-            EXPECT_GE(shipped->GetLocationsCount(LevelType::Regular), 6);
+            EXPECT_GE(shipped->GetLocationsCount(LevelType::Regular), 12);
             EXPECT_EQ(shipped->GetTemplateName(LevelType::Regular, 0), "templates/levels/Level1");
+            for (LevelType bonus : {LevelType::Bonus_Harder, LevelType::Bonus_StarChain, LevelType::Bonus_SewChain,
+                                    LevelType::Bonus_FakeHoles})
+                EXPECT_GE(shipped->GetLocationsCount(bonus), 2) << static_cast<int>(bonus);
+        } else {
+            EXPECT_GE(shipped->GetLocationsCount(LevelType::Regular), 4);
         }
         engine::DestroyImmediate(object);
     }
+}
+
+TEST_F(LevelsViewTest, ShippedLevelsConfigNamesAndDrawsEveryKindWithTemplates) {
+    RegisterLevelsTypes(reflect::Registry::Default());
+    testsupport::ErrorLog errors;
+    engine::SceneObject* config = engine::Instantiate(engine::Resources::LoadTemplate("templates/Levels/LevelsConfig"));
+    engine::SceneObject* shipped = engine::Instantiate(engine::Resources::LoadTemplate("templates/Levels/LevelsView"));
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(LevelsConfig::instance(), nullptr);
+    auto* view = shipped->GetComponent<BrodixLevelsView>();
+    for (const LevelsSequence& s : view->GetSequences()) {
+        if (s.Levels().empty()) continue;
+        const LevelConfig* kind = LevelsConfig::instance()->GetLevelTypeConfig(s.levelType);
+        ASSERT_NE(kind, nullptr) << static_cast<int>(s.levelType);
+        EXPECT_FALSE(kind->name.empty());
+        EXPECT_FALSE(kind->GetTypeName().empty());
+        EXPECT_FALSE(kind->GetDescription().empty());
+        EXPECT_TRUE(kind->icon.texture) << kind->name << " has no icon";
+    }
+    EXPECT_EQ(errors.count(), 0) << (errors.lines.empty() ? "" : errors.lines.front());
+    engine::DestroyImmediate(shipped);
+    engine::DestroyImmediate(config);
 }
 
 TEST_F(LevelsViewTest, LevelsPastTheListRepeatTemplatesByTheHashRule) {

@@ -3,6 +3,16 @@
 #include "platform/engine/ComponentTypes.h"
 #include "toolkit/DebugTools/Config/ConfigDebugView.h"
 #include "toolkit/DebugTools/Config/ConfigEditorFromComponent.h"
+#include "toolkit/DebugTools/Framework/GameRootDebugView.h"
+#include "toolkit/DebugTools/Framework/GameTimeDebugView.h"
+#include "toolkit/DebugTools/Framework/LocationsDebugView.h"
+#include "toolkit/DebugTools/Framework/PlayerMoneyDebugView.h"
+#include "toolkit/DebugTools/Framework/HapticsDebugView.h"
+#include "toolkit/DebugTools/Framework/HardCurrencyDebugView.h"
+#include "toolkit/DebugTools/Framework/PlayerLevelDebugView.h"
+#include "toolkit/DebugTools/Framework/BonusDebugView.h"
+#include "toolkit/DebugTools/Framework/TutorialDebugView.h"
+#include "toolkit/DebugTools/Framework/ECSCommonDebugView.h"
 #include "toolkit/DebugTools/Logs/LogsCapturer.h"
 #include "toolkit/DebugTools/Logs/LogsDebugView.h"
 #include "toolkit/DebugTools/Modules/AdsDebugView.h"
@@ -51,6 +61,17 @@ void RegisterDebugToolsComponents(reflect::Registry& registry) {
     RegisterComponent<LocalizationDebugView>(registry, "KestruneTools.LocalizationDebugView");
     RegisterComponent<IAPDebugView>(registry, "KestruneTools.IAPDebugView");
     RegisterComponent<AdsDebugView>(registry, "KestruneTools.AdsDebugView");
+
+    RegisterComponent<GameRootDebugView>(registry, "KestruneTools.GameRootDebugView");
+    RegisterComponent<GameTimeDebugView>(registry, "KestruneTools.GameTimeDebugView");
+    RegisterComponent<LocationsDebugView>(registry, "KestruneTools.LocationsDebugView");
+    RegisterComponent<PlayerMoneyDebugView>(registry, "KestruneTools.PlayerMoneyDebugView");
+    RegisterComponent<HapticsDebugView>(registry, "KestruneTools.HapticsDebugView");
+    RegisterComponent<HardCurrencyDebugView>(registry, "KestruneTools.HardCurrencyDebugView");
+    RegisterComponent<PlayerLevelDebugView>(registry, "KestruneTools.PlayerLevelDebugView");
+    RegisterComponent<BonusDebugView>(registry, "KestruneTools.BonusDebugView");
+    RegisterComponent<TutorialDebugView>(registry, "KestruneTools.TutorialDebugView");
+    RegisterComponent<ECSCommonDebugView>(registry, "KestruneTools.ECSCommonDebugView");
 }
 
 }  // namespace KestruneTools

@@ -2,7 +2,8 @@
 // An on/off switch of a debug panel item. SetIsOn changes the state and raises
 // onValueChanged with the new state when it changed (a press of the player goes through it);
 // SetIsOnWithoutNotify is for re-reading a bound value. `radio` only changes the look (a
-// round button for a member of an exclusive group).
+// round button for a member of an exclusive group). A toggle that is not `interactable` is
+// drawn greyed out and ignores SetIsOn (it still shows what SetIsOnWithoutNotify gives it).
 #include "platform/engine/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
@@ -13,11 +14,12 @@ public:
     explicit DebugToggle(std::string caption = {}) : DebugControl(Kind::Toggle, std::move(caption)) {}
 
     bool radio = false;
+    bool interactable = true;
     engine::Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) {
-        if (on == isOn_) return;
+        if (!interactable || on == isOn_) return;
         isOn_ = on;
         onValueChanged.Invoke(on);
     }

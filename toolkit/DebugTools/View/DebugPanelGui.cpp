@@ -324,19 +324,26 @@ void DebugPanelGui::DrawControl(DebugControl& control) {
         case DebugControl::Kind::Button: {
             auto& button = static_cast<DebugButton&>(control);
             ImGui::BeginDisabled(!button.interactable);
+            if (button.selected) {
+                ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.0f, 0.6f, 0.0f, 1.0f));
+                ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.0f, 0.75f, 0.0f, 1.0f));
+            }
             const bool pressed = ImGui::Button(button.text.c_str());
+            if (button.selected) ImGui::PopStyleColor(2);
             ImGui::EndDisabled();
             if (pressed) button.Press();
             break;
         }
         case DebugControl::Kind::Toggle: {
             auto& toggle = static_cast<DebugToggle&>(control);
+            ImGui::BeginDisabled(!toggle.interactable);
             if (toggle.radio) {
                 if (ImGui::RadioButton(toggle.text.c_str(), toggle.isOn())) toggle.SetIsOn(!toggle.isOn());
             } else {
                 bool on = toggle.isOn();
                 if (ImGui::Checkbox(toggle.text.c_str(), &on)) toggle.SetIsOn(on);
             }
+            ImGui::EndDisabled();
             break;
         }
         case DebugControl::Kind::Input: {

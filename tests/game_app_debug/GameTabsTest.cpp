@@ -255,5 +255,16 @@ TEST_F(GameTabsTest, BonusLevelsListHeadersAndButtonsByKind) {
     EXPECT_EQ(links, (std::vector<std::string>{"main menu"}));
 }
 
+TEST_F(GameTabsTest, ShippedSettingsListOnlyKnownItemsWithTheGameTabsFirst) {
+    const auto loaded = KestruneTools::DebugPanelSettings::LoadFromResources();
+    ASSERT_TRUE(loaded);
+    for (const std::string& name : loaded->itemViews) EXPECT_NE(engine::ComponentTypes::Find(name), nullptr) << name;
+    OpenPanel(loaded->itemViews);
+    ASSERT_GE(panel->tabView.count(), 3);
+    EXPECT_EQ(panel->tabView.title(0), "HC");
+    EXPECT_EQ(panel->tabView.title(1), "ECS");
+    EXPECT_NE(panel->FindTab("Bonus Levels"), -1);
+}
+
 }  // namespace
 }  // namespace gametabstest

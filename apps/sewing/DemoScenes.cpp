@@ -3,6 +3,7 @@
 
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/BrodixRoot.h"
+#include "game/App/Debug/RegisterGameDebugTypes.h"
 #include "game/App/GameRegistration.h"
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsController.h"
@@ -251,6 +252,7 @@ void BuildDebugPanel() {
     if (!registered) {
         registered = true;
         KestruneTools::RegisterDebugToolsComponents(reflect::Registry::Default());
+        Brodix::RegisterGameDebugTypes(reflect::Registry::Default());
     }
     Place("templates/Debug/DebugPanel");
 }

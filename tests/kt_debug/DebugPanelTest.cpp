@@ -377,7 +377,11 @@ TEST_F(DebugPanelTest, ShippedSettingsListTheToolkitItems) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->password, 9473);
     EXPECT_TRUE(loaded->Validate());
-    for (const std::string& name : loaded->itemViews) EXPECT_NE(engine::ComponentTypes::Find(name), nullptr) << name;
+    // The toolkit's own items are known here; the game's ("Brodix.") are checked with the game.
+    for (const std::string& name : loaded->itemViews)
+        if (name.rfind("KestruneTools.", 0) == 0) {
+            EXPECT_NE(engine::ComponentTypes::Find(name), nullptr) << name;
+        }
 }
 
 TEST_F(DebugPanelTest, PlayPauseViewHiddenInRelease) {

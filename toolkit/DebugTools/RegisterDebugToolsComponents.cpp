@@ -6,6 +6,16 @@
 #include "toolkit/DebugTools/ChromaKey/DisablableSceneObject.h"
 #include "toolkit/DebugTools/Config/ConfigDebugView.h"
 #include "toolkit/DebugTools/Config/ConfigEditorFromComponent.h"
+#include "toolkit/DebugTools/Framework/GameRootDebugView.h"
+#include "toolkit/DebugTools/Framework/GameTimeDebugView.h"
+#include "toolkit/DebugTools/Framework/LocationsDebugView.h"
+#include "toolkit/DebugTools/Framework/PlayerMoneyDebugView.h"
+#include "toolkit/DebugTools/Framework/HapticsDebugView.h"
+#include "toolkit/DebugTools/Framework/HardCurrencyDebugView.h"
+#include "toolkit/DebugTools/Framework/PlayerLevelDebugView.h"
+#include "toolkit/DebugTools/Framework/BonusDebugView.h"
+#include "toolkit/DebugTools/Framework/TutorialDebugView.h"
+#include "toolkit/DebugTools/Framework/ECSCommonDebugView.h"
 #include "toolkit/DebugTools/Logs/LogsCapturer.h"
 #include "toolkit/DebugTools/Logs/LogsDebugView.h"
 #include "toolkit/DebugTools/Modules/AdsDebugView.h"
@@ -74,6 +84,16 @@ void RegisterDebugToolsComponents(reflect::Registry& registry) {
     RegisterComponent<DebugTools::DisablableSceneObject>(registry, "KestruneTools.DebugTools.DisablableSceneObject");
     RegisterComponent<DebugTools::ChromaKey::ChromaKeyBackground>(registry, "KestruneTools.DebugTools.ChromaKey.ChromaKeyBackground");
     RegisterComponent<DebugTools::ChromaKey::ChromaKeyDebugView>(registry, "KestruneTools.DebugTools.ChromaKey.ChromaKeyDebugView");
+    RegisterComponent<GameRootDebugView>(registry, "KestruneTools.GameRootDebugView");
+    RegisterComponent<GameTimeDebugView>(registry, "KestruneTools.GameTimeDebugView");
+    RegisterComponent<LocationsDebugView>(registry, "KestruneTools.LocationsDebugView");
+    RegisterComponent<PlayerMoneyDebugView>(registry, "KestruneTools.PlayerMoneyDebugView");
+    RegisterComponent<HapticsDebugView>(registry, "KestruneTools.HapticsDebugView");
+    RegisterComponent<HardCurrencyDebugView>(registry, "KestruneTools.HardCurrencyDebugView");
+    RegisterComponent<PlayerLevelDebugView>(registry, "KestruneTools.PlayerLevelDebugView");
+    RegisterComponent<BonusDebugView>(registry, "KestruneTools.BonusDebugView");
+    RegisterComponent<TutorialDebugView>(registry, "KestruneTools.TutorialDebugView");
+    RegisterComponent<ECSCommonDebugView>(registry, "KestruneTools.ECSCommonDebugView");
 }
 
 }  // namespace KestruneTools

@@ -1,5 +1,6 @@
 #include "game/App/Levels/BrodixLevelsController.h"
 
+#include "game/App/Levels/BrodixFlowLinks.h"
 #include "game/App/Levels/BrodixMoneyConfig.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
@@ -90,6 +91,8 @@ void BrodixLevelsController::DebugChangeLocation(int newLocationInd) {
     LevelBasedController::DebugChangeLocation(newLocationInd);
     GoToMenu();
     isBonusLevel = false;
+    BrodixFlowLinks::ShowMainMenuWindow();
+    BrodixFlowLinks::GoToNextLevel(false);
 }
 
 void BrodixLevelsController::DebugChangeLocation(LevelType levelType, int index) {
@@ -99,6 +102,7 @@ void BrodixLevelsController::DebugChangeLocation(LevelType levelType, int index)
         view->CloseCurrentLevel();
         view->ShowLevel(levelType, index);
     }
+    BrodixFlowLinks::ShowMainMenuWindow();
 }
 
 int BrodixLevelsController::winStarsCount() const {

@@ -59,7 +59,8 @@ public:
     void OnInited() override;
     // The framework's restart, then the levels view forgets what it showed.
     void RestartLocation() override;
-    // The framework's jump, then the level state goes back to the menu as a regular level.
+    // The framework's jump, then the level state goes back to the menu as a regular level, and
+    // the screen flow (BrodixFlowLinks) shows the main menu and goes to that level.
     void DebugChangeLocation(int newLocationInd) override;
     // The level manager's stars (0 without one).
     int winStarsCount() const override;
@@ -103,7 +104,8 @@ public:
     void GetBonusLevelTemplateIndex(LevelType& levelType, int& levelIndex, int offset) const;
     // The framework's template index of (location index + offset).
     int GetRegularTemplateIndex(int offset) const;
-    // Shows template `index` of the kind from the menu (the debug levels tab).
+    // Shows template `index` of the kind from the menu (the debug levels tab); the screen flow
+    // then shows the main menu.
     void DebugChangeLocation(LevelType levelType, int index);
     // Sets the location index, then the levels view shows the template (the closet's toys).
     void StartLevel(const engine::TemplateAsset& level, int levelIndex);

@@ -1,7 +1,8 @@
 #pragma once
 // A push button of a debug panel item. Press() raises onClick; a handler that throws is
 // logged as an error and never leaves the press (engine::Event), so no button handler can
-// take the panel down.
+// take the panel down. A `selected` button is drawn in green: the mark of the current choice
+// in a row of buttons.
 #include "platform/engine/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
@@ -12,6 +13,7 @@ public:
     explicit DebugButton(std::string caption = {}) : DebugControl(Kind::Button, std::move(caption)) {}
 
     bool interactable = true;  // a button that is not ignores presses
+    bool selected = false;
     engine::Event<> onClick;
 
     void Press() {

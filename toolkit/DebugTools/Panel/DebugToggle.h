@@ -3,7 +3,8 @@
 // onValueChanged with the new state when it changed (a press of the player goes through it);
 // SetIsOnWithoutNotify is for re-reading a bound value. `radio` only changes the look (a
 // round button for a member of an exclusive group). A toggle that is not `interactable` is
-// drawn greyed and takes no press of the player (Press); code may still set it.
+// drawn greyed out, takes no press of the player and ignores SetIsOn (SetIsOnWithoutNotify
+// still sets what it shows).
 #include "platform/engine/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
@@ -19,7 +20,7 @@ public:
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) {
-        if (on == isOn_) return;
+        if (!interactable || on == isOn_) return;
         isOn_ = on;
         onValueChanged.Invoke(on);
     }

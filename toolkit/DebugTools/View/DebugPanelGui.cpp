@@ -325,7 +325,12 @@ void DebugPanelGui::DrawControl(DebugControl& control) {
         case DebugControl::Kind::Button: {
             auto& button = static_cast<DebugButton&>(control);
             ImGui::BeginDisabled(!button.interactable);
+            if (button.selected) {
+                ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.0f, 0.6f, 0.0f, 1.0f));
+                ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.0f, 0.75f, 0.0f, 1.0f));
+            }
             const bool pressed = ImGui::Button(button.text.c_str());
+            if (button.selected) ImGui::PopStyleColor(2);
             ImGui::EndDisabled();
             if (pressed) button.Press();
             break;

@@ -104,6 +104,21 @@ TEST_F(MoneySoakEffectTest, APayoutStartedWhileAnotherRunsCreditsBothAndFinishes
     EXPECT_EQ(Coins(), 550);
 }
 
+TEST_F(MoneySoakEffectTest, APayoutStartedFromALandingCoinStillCreditsBoth) {
+    int finished = 0;
+    bool started = false;
+    effect->Explode(50);
+    effect->Finished.Add([&] { ++finished; });
+    effect->CoinDisposed.Add([&] {
+        if (started) return;
+        started = true;
+        effect->Explode(100);
+    });
+    RunSeconds(4.0f);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(Coins(), 150);
+}
+
 TEST_F(MoneySoakEffectTest, PausedGamePausesThePayout) {
     effect->Explode(50);
     RunSeconds(1.0f);

@@ -21,6 +21,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/services/PublisherSdk.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Core/RectTransform.h"
@@ -62,6 +63,7 @@ protected:
     }
 
     void SetUpWorld(bool draw = false) {
+        tween::TweenManager::Instance().AttachTo(*eng);
         engine::Application::SetScreenProvider([] {
             engine::ScreenInfo s;
             s.width = 1080;

@@ -87,6 +87,7 @@ void BrodixMoneySoakEffect::Explode(int moneyToAdd) {
         moneyToAdd = 0;
     }
     MakeCoins();
+    ++run_;
     count_ = CoinsCount();
     _moneyAdded = 0;
     _moneyToAdd = moneyToAdd;
@@ -161,10 +162,13 @@ void BrodixMoneySoakEffect::Advance(float dt) {
 }
 
 void BrodixMoneySoakEffect::Land(int index) {
-    Coin& c = flights_[static_cast<std::size_t>(index)];
-    if (c.phase == Coin::Phase::Landed) return;
-    c.phase = Coin::Phase::Landed;
+    const auto at = static_cast<std::size_t>(index);
+    if (at >= flights_.size() || flights_[at].phase == Coin::Phase::Landed) return;
+    const std::uint64_t run = run_;
     CoinDisposed.Invoke();
+    // A handler that started another payout has completed this one (this coin included).
+    if (run != run_ || at >= flights_.size() || flights_[at].phase == Coin::Phase::Landed) return;
+    flights_[at].phase = Coin::Phase::Landed;
     const int income = std::clamp(_moneyToAdd - _moneyAdded, 0, _moneyPerCoin);
     _moneyAdded += income;
     if (BrodixMoneyController* money = MoneyController())

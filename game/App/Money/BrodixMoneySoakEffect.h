@@ -33,6 +33,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace Brodix {
@@ -100,6 +101,7 @@ private:
     float elapsed_ = 0;
     int departed_ = 0;
     int count_ = 0;  // coins of the current payout
+    std::uint64_t run_ = 0;  // counts the payouts started
     bool running_ = false;
     bool coinsMade_ = false;
 

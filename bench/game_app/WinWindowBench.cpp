@@ -1,6 +1,8 @@
 // The win window against the 16.7 ms frame budget: one frame of the shipped window during the
 // coin payout (fifteen coins bursting and flying to the counter, the reward counting up, the
-// counter climbing, the stars and the bar on screen), stepped and drawn headless.
+// counter climbing, the stars and the bar on screen), stepped and drawn headless; and the same
+// frame stepped without drawing, which separates the game's own work from the software
+// rasteriser's fill of a full-screen window.
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/BrodixRoot.h"
@@ -43,7 +45,7 @@ namespace {
 
 constexpr double kBudget = 1.0 / 60.0;
 
-void WinWindowFrameDuringPayout(benchmark::State& state) {
+void WinWindowFrame(benchmark::State& state, bool draw) {
     engine::Log::SetEcho(false);
     engine::Time::SetFixedFrameDelta(1.0f / 60.0f);
     const auto dataDir = std::filesystem::temp_directory_path() / ("winwindow-bench-" + std::to_string(::getpid()));
@@ -71,7 +73,8 @@ void WinWindowFrameDuringPayout(benchmark::State& state) {
             s.safeArea = {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())};
             return s;
         });
-        auto system = std::make_unique<render::RenderSystem>(*eng, *target);
+        std::unique_ptr<render::RenderSystem> system;
+        if (draw) system = std::make_unique<render::RenderSystem>(*eng, *target);
         Brodix::RegisterGameTypes(reflect::Registry::Default());
         services::SimulatedSdkSettings settings;
         settings.initDelaySeconds = 1e6f;
@@ -132,6 +135,9 @@ void WinWindowFrameDuringPayout(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }
-BENCHMARK(WinWindowFrameDuringPayout)->Unit(benchmark::kMicrosecond);
+void WinWindowFrameDuringPayoutDrawn(benchmark::State& state) { WinWindowFrame(state, true); }
+void WinWindowFrameDuringPayoutStepped(benchmark::State& state) { WinWindowFrame(state, false); }
+BENCHMARK(WinWindowFrameDuringPayoutDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WinWindowFrameDuringPayoutStepped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

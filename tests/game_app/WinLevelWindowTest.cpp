@@ -4,6 +4,8 @@
 #include "tests/game_app/WinWindowFixture.h"
 #include "tests/support/ErrorLog.h"
 
+#include "platform/engine/Input.h"
+#include "platform/engine/InputScript.h"
 #include "platform/ui/Core/Label.h"
 
 #include <cmath>
@@ -102,6 +104,27 @@ TEST_F(WinLevelWindowTest, MultiplierChangedOnlyOnAChange) {
     for (float p : {0.5f, 0.51f, 0.3f, 0.31f, 0.0f})
         Bar()._arrowProgress = p, Bar().Refresh();
     EXPECT_EQ(changes, (std::vector<int>{5, 3, 2}));
+}
+
+TEST_F(WinLevelWindowTest, ABarPressActsAtTouchDown) {
+    engine::Instantiate(engine::Resources::LoadTemplate("templates/ui/EventSystem"));
+    ShowWin();
+    RunSeconds(1.2f);
+    ASSERT_TRUE(Bar().active);
+    const auto c = ui::RectTransform::Of(*Find("Safe/Bottom/Bar/Claim"))->GetWorldCorners();
+    const glm::vec2 centre = (glm::vec2(c[0]) + glm::vec2(c[2])) * 0.5f;
+    auto down = std::make_shared<engine::InputScript>();
+    down->Pointer(0, 0, engine::TouchPhase::Began, centre);
+    engine::Input::RunScript(down);
+    Steps(2);
+    EXPECT_FALSE(Bar().active) << "the arrow stops on the touch itself";
+    EXPECT_TRUE(window->buttonPressed());
+    auto up = std::make_shared<engine::InputScript>();
+    up->Pointer(0, 0, engine::TouchPhase::Ended, centre);
+    engine::Input::RunScript(up);
+    RunSeconds(4.0f);
+    EXPECT_EQ(Coins(), BrodixWinLevelWindow::Multiplied(Bar().Multiplier()));
+    EXPECT_EQ(closes, 1);
 }
 
 // ---- The star timeline

@@ -4,7 +4,10 @@
 #include "tests/game_app/WinWindowFixture.h"
 #include "tests/support/ErrorLog.h"
 
+#include "game/App/Closet/ToysClosetController.h"
+#include "game/App/ToyInfo.h"
 #include "platform/engine/Input.h"
+#include "toolkit/ECSGame/ECSUtils.h"
 #include "platform/engine/InputScript.h"
 #include "platform/ui/Core/Label.h"
 
@@ -174,6 +177,30 @@ TEST_F(WinLevelWindowTest, TitleNamesTheLevelOrTheBonusLevel) {
     levels->isBonusLevel = true;
     ShowWin();
     EXPECT_EQ(Text("Safe/Panel/Ribbon/Title"), "Bonus Level Completed!");
+}
+
+TEST_F(WinLevelWindowTest, ClosetModeHidesTheStarsAndShowsHomeOnceAToyWasPlayed) {
+    config->useCloset = true;
+    ShowWin();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Active("Safe/Panel/Stars"));
+    EXPECT_FALSE(Active("Safe/Home")) << "no toy played yet";
+    window->Close();
+    closes = 0;
+
+    namespace ECSUtils = KestruneTools::ECSGame::ECSUtils;
+    ECSUtils::GetBuffer<Brodix::ToyInfo>(Brodix::Closet::ToysClosetController::e()).Add(Brodix::ToyInfo{false, 2, 77});
+    ShowWin();
+    ui::Button* home = window->_homeButton.get();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(Active("Safe/Home"));
+    EXPECT_FALSE(home->interactable) << "until the no-thanks delay";
+    RunSeconds(1.1f);
+    EXPECT_TRUE(home->interactable);
+    home->onClick.Invoke();  // acts as no thanks
+    RunSeconds(3.0f);
+    EXPECT_EQ(Coins(), BrodixWinLevelWindow::LevelWinMoney());
+    EXPECT_EQ(closes, 1);
 }
 
 // ---- One payout per win

@@ -57,7 +57,7 @@ TEST_F(Viv3AWindowTest, TheOnePressGuard) {
     EXPECT_FALSE(window->ResetButtonPressed());
     EXPECT_TRUE(window->TryPressButton());
     window->Show();  // the base Show clears the guard
-    EXPECT_FALSE(window->buttonPressedGuard());
+    EXPECT_FALSE(window->buttonPressed());
     EXPECT_TRUE(window->TryPressButton());
 }
 

@@ -2,21 +2,20 @@
 
 namespace Brodix::UI {
 
-void Viv3AWindow::Show() { _buttonPressed = false; }
-
-void Viv3AWindow::Close() {
-    SetShown(false);
-    if (Closed.count() > 0) Closed.Invoke();
+void Viv3AWindow::Show() {
+    _buttonPressed = false;
+    ++showings_;
     Closed.Clear();
 }
 
-engine::EventHandle Viv3AWindow::SubscribeOnClosed(std::function<void()> action) {
-    return Closed.Add(std::move(action));
+void Viv3AWindow::Close() {
+    SetShown(false);
+    const std::uint64_t showing = showings_;
+    if (!Closed.empty()) Closed.Invoke();
+    // A handler that showed the window again has cleared the old handlers itself; what it
+    // subscribed belongs to the new showing.
+    if (showings_ == showing) Closed.Clear();
 }
-
-void Viv3AWindow::UnubscribeOnClosed(engine::EventHandle handle) { Closed.Remove(handle); }
-
-void Viv3AWindow::ClearOnClosedInvocationList() { Closed.Clear(); }
 
 bool Viv3AWindow::TryPressButton() {
     if (_buttonPressed) return false;

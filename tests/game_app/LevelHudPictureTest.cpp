@@ -100,14 +100,14 @@ TEST_F(LevelHudPicture, ButtonsInsideTheSafeAreaWithTheirInkAndFaces) {
     // The caption's ink, each visible button's face tint and caption ink.
     glm::vec2 lo, hi;
     Box(At(*hud, "Safe/Hud/Caption/Text"), lo, hi);
-    EXPECT_GT(CountNear(lo, hi, Rgb{51, 56, 77}, 40), 150) << "caption ink";
+    EXPECT_GT(CountNear(lo, hi, Rgb{237, 242, 255}, 40), 150) << "caption ink";
     // The hint button is pressable and shows its face; the undo and restart buttons wait
     // for a capture, dimmed.
     Box(At(*hud, "Safe/Hud/Hint"), lo, hi);
     EXPECT_GT(CountNear(lo, hi, Rgb{250, 199, 64}, 24), 400) << "hint face";
     for (const char* path : {"Safe/Hud/Hint", "Safe/Hud/Undo", "Safe/Hud/Restart"}) {
         Box(At(*hud, std::string(path) + "/Caption"), lo, hi);
-        EXPECT_GT(CountNear(lo, hi, Rgb{51, 56, 77}, 40), 40) << path << " caption ink";
+        EXPECT_GT(CountNear(lo, hi, Rgb{237, 242, 255}, 40), 40) << path << " caption ink";
     }
     // The coin counter shows the balance next to its coin.
     Box(At(*hud, "Safe/Hud/Coins/Amount"), lo, hi);

@@ -1,0 +1,20 @@
+#include "game/App/Store/NewSkinWindow.h"
+
+namespace Brodix {
+
+void NewSkinWindow::Awake() {
+    if (_tryButton) _tryButton->onClick.Add(engine::Ref<NewSkinWindow>(this), [this] { OnTryButtonPressed(); });
+}
+
+void NewSkinWindow::Show() {
+    _buttonPressed = false;
+    SetShown(true);
+}
+
+void NewSkinWindow::Close() { SetShown(false); }
+
+void NewSkinWindow::SetSkin(const BrodixSkinViewConfig& config) {
+    if (_skinImage) _skinImage->sprite = config.ico;
+}
+
+}  // namespace Brodix

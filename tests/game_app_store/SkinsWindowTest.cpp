@@ -63,7 +63,7 @@ TEST_F(SkinsWindowTest, CellsShowEachSkinsStateAndPrice) {
     EXPECT_EQ(w._tabs[1]->Selected, false);
     EXPECT_TRUE(Active(Page(w, 0)._contentsParent));
     EXPECT_FALSE(Active(Page(w, 1)._contentsParent));
-    EXPECT_EQ(w._getCoinsButton->gameObject().GetComponentInChildren<ui::Label>(true)->text, "UI_Claim 500");
+    EXPECT_EQ(w._getCoinsButton->gameObject().GetComponentInChildren<ui::Label>(true)->text, "Claim 500");
 }
 
 TEST_F(SkinsWindowTest, AffordableSkinsGlowOnceEverIncludingWhileTheWindowIsOpen) {

@@ -31,7 +31,7 @@ protected:
         SetScreen(1080, 1920, 0);
         tween::TweenManager::Instance().AttachTo(*eng);
         Brodix::RegisterStoreTypes(reflect::Registry::Default());
-        services::SimulatedSdkSettings settings;
+        services::SimulatedSdkSettings settings = services::SimulatedSdkSettings::Load();  // the shipped translations
         settings.initDelaySeconds = 1e6f;
         sdk = std::make_unique<services::SimulatedPublisherSdk>(settings);
         sdk->AttachTo(*eng);

@@ -1,9 +1,9 @@
 #include "game/App/Store/BrodixSkinsWindow.h"
 
 #include "game/App/BrodixHalcyraManager.h"
-#include "game/App/Levels/LevelConfig.h"
 #include "game/App/Store/StoreLinks.h"
 #include "platform/base/Log.h"
+#include "platform/services/PublisherSdk.h"
 #include "platform/ui/Core/Label.h"
 
 #include <fmt/format.h>
@@ -23,7 +23,8 @@ void BrodixSkinsWindow::Start() {
 }
 
 std::string BrodixSkinsWindow::ClaimText() const {
-    return fmt::format("{0} {1}", LevelConfig::Translate("UI_Claim"), _moneyToAdd);
+    const std::string claim = services::PublisherSdk::installed() ? services::PublisherSdk::Get().Translate("UI_Claim") : "UI_Claim";
+    return fmt::format("{0} {1}", claim, _moneyToAdd);
 }
 
 void BrodixSkinsWindow::Show() {

@@ -204,10 +204,11 @@ void Hand(SpriteCanvas& c, Rgba skin, Rgba cuff) {
 
 // `count` light bulbs side by side (a hint pack), lit yellow over a grey screw base.
 void Bulbs(SpriteCanvas& c, int count) {
-    const float step = count == 1 ? 0.0f : 72.0f / static_cast<float>(count - 1);
+    // Neighbouring bulbs overlap, so the picture is never empty at its centre.
+    const float step = count == 1 ? 0.0f : (count == 2 ? 44.0f : 72.0f / static_cast<float>(count - 1));
     const float radius = count == 1 ? 40.0f : count == 2 ? 30.0f : 25.0f;
     for (int k = 0; k < count; ++k) {
-        const float cx = count == 1 ? 64.0f : 28.0f + step * static_cast<float>(k);
+        const float cx = count == 1 ? 64.0f : 64.0f + step * (static_cast<float>(k) - 0.5f * static_cast<float>(count - 1));
         const float cy = count == 3 && k == 1 ? 46.0f : 54.0f;
         auto glass = [=](float x, float y) { return Circle(x, y, cx, cy, radius); };
         auto base = [=](float x, float y) {

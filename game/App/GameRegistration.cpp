@@ -8,6 +8,8 @@
 #include "game/App/Money/RegisterMoneyTypes.h"
 #include "game/App/Skins/RegisterSkinsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
+#include "game/App/Windows/RegisterWindowsTypes.h"
+#include "game/App/Windows/WindowAds.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
@@ -41,6 +43,26 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterMoneyTypes(registry);
     RegisterLevelsTypes(registry);
     RegisterSkinsTypes(registry);
+    RegisterWindowsTypes(registry);
+    // The windows ask the SDK wrapper (which lives above the windows module) for their ads
+    // through these hooks; without a wrapper an interstitial completes at once and a rewarded
+    // video is not earned.
+    WindowAds::interstitialShow = [](services::SdkCallback<> done, AdPlacement placement, bool condition) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance())
+            sdk->InterstitialShow(std::move(done), placement, condition);
+        else
+            done.Run();
+    };
+    WindowAds::rewardedShow = [](services::SdkCallback<bool> done, AdPlacement placement) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance())
+            sdk->RewardedShow(std::move(done), placement);
+        else
+            done.Run(false);
+    };
+    WindowAds::bannerShown = [] {
+        BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
+        return sdk && sdk->IsBannerShown;
+    };
     // A shown level asks the SDK wrapper (which lives above the levels module) for its
     // mid-level interstitial through this hook.
     BrodixLevelView::askMidLevelInterstitial = [] {

@@ -1,5 +1,6 @@
 #include "game/App/Money/RegisterMoneyTypes.h"
 
+#include "game/App/Money/BrodixMoneySoakEffect.h"
 #include "game/App/Money/BrodixMoneyView.h"
 #include "platform/engine/ComponentTypes.h"
 #include "toolkit/ECSGame/Money/RegisterMoneyViews.h"
@@ -12,6 +13,7 @@ void RegisterMoneyTypes(reflect::Registry& registry) {
         KestruneTools::ECSGame::Player::Money::RegisterMoneyViews(registry);
     engine::RegisterComponent<BrodixMoneyView>(registry, "Brodix.BrodixMoneyView")
         .Base<KestruneTools::ECSGame::Player::Money::PlayerMoneyView>();
+    engine::RegisterComponent<BrodixMoneySoakEffect>(registry, "Brodix.BrodixMoneySoakEffect");
 }
 
 }  // namespace Brodix

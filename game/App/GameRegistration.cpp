@@ -10,6 +10,10 @@
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/App/Windows/RegisterWindowsTypes.h"
 #include "game/App/Windows/WindowAds.h"
+#include "game/App/BrodixHalcyraLinks.h"
+#include "game/App/Skins/BrodixSkinViewConfigs.h"
+#include "game/App/Store/RegisterStoreTypes.h"
+#include "game/App/Store/StoreLinks.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
@@ -44,6 +48,27 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterLevelsTypes(registry);
     RegisterSkinsTypes(registry);
     RegisterWindowsTypes(registry);
+    RegisterStoreTypes(registry);
+    // The store buys hint packs and reads their prices through the SDK wrapper, which builds
+    // product ids from the scene's pack list.
+    StoreLinks::purchase = [](int item, services::SdkCallback<bool, int> done) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance())
+            sdk->Purchase(item, std::move(done));
+        else
+            done.Run(false, item);
+    };
+    StoreLinks::localizedPrice = [](int item) {
+        const BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
+        return sdk ? sdk->GetLocalizedProductPrice(item) : std::string();
+    };
+    if (!BrodixHalcyraLinks::tipItemIds) {
+        BrodixHalcyraLinks::tipItemIds = [] {
+            std::vector<std::int64_t> ids;
+            if (const BrodixSkinViewConfigs* configs = BrodixSkinViewConfigs::instance())
+                for (const BrodixTipsItemViewConfig& pack : configs->tipItems) ids.push_back(pack.id);
+            return ids;
+        };
+    }
     // The windows ask the SDK wrapper (which lives above the windows module) for their ads
     // through these hooks; without a wrapper an interstitial completes at once and a rewarded
     // video is not earned.

@@ -1,7 +1,7 @@
 #include "game/App/Store/BrodixSkinsWindow.h"
 
-#include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Store/StoreLinks.h"
+#include "game/App/Windows/WindowAds.h"
 #include "platform/base/Log.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/ui/Core/Label.h"
@@ -28,19 +28,10 @@ std::string BrodixSkinsWindow::ClaimText() const {
 }
 
 void BrodixSkinsWindow::Show() {
-    _buttonPressed = false;
-    ++shownSerial_;
+    Viv3AWindow::Show();
     SetShown(true);
     if (!_getCoinsButton) return;
     if (auto* label = _getCoinsButton->gameObject().GetComponentInChildren<ui::Label>(true)) label->SetText(ClaimText());
-}
-
-void BrodixSkinsWindow::Close() { SetShown(false); }
-
-bool BrodixSkinsWindow::TryPressButton() {
-    if (_buttonPressed) return false;
-    _buttonPressed = true;
-    return true;
 }
 
 void BrodixSkinsWindow::OnTabPressed(StoreTab& tab) {
@@ -51,16 +42,10 @@ void BrodixSkinsWindow::OnTabPressed(StoreTab& tab) {
 
 void BrodixSkinsWindow::OnGetClicked() {
     if (!TryPressButton()) return;
-    BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
-    if (!sdk) {
-        engine::Log::Error("no SDK wrapper: no free-coins video");
-        _buttonPressed = false;
-        return;
-    }
-    const int serial = shownSerial_;
-    sdk->RewardedShow({this, [this, serial](bool earned) {
-                           if (serial == shownSerial_) _buttonPressed = false;
-                           const bool current = serial == shownSerial_ && shown();
+    const std::uint64_t showing = showingNumber();
+    WindowAds::RewardedShow({this, [this, showing](bool earned) {
+                           if (showing == showingNumber()) ResetButtonPressed();
+                           const bool current = showing == showingNumber() && shown();
                            if (!earned) return;
                            if (!current) {
                                engine::Log::Info("free-coins video answered after the skins window closed: nothing granted");

@@ -7,13 +7,10 @@
 // answer is bound to the window: it is dropped when the window has been destroyed, and an
 // answer that arrives after the window was closed (or shown anew) clears the guard and grants
 // nothing.
-//
-// Built on the toolkit's Window; the game windows' common base (closing handlers, the shared
-// press guard) takes over Show, Close and the guard when it exists.
 #include "game/App/Store/StoreTab.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widgets/Button.h"
-#include "toolkit/UI/Window.h"
+#include "game/App/Windows/Viv3AWindow.h"
 
 #include <boost/describe/class.hpp>
 
@@ -22,7 +19,7 @@
 
 namespace Brodix {
 
-class BrodixSkinsWindow : public KestruneTools::UI::Window {
+class BrodixSkinsWindow : public Viv3AWindow {
 public:
     // --- Set in the template ---
     std::vector<engine::Ref<StoreTab>> _tabs;
@@ -30,15 +27,11 @@ public:
     engine::Ref<ui::Button> _getCoinsButton;
     int _moneyToAdd = 500;
 
-    bool _buttonPressed = false;  // the press guard of the free-coins button
-
     // Clears the guard, shows the window and writes "<UI_Claim> <coins>" on the free-coins
     // button's first label.
-    virtual void Show();
-    virtual void Close();
+    void Show() override;
     void OnTabPressed(StoreTab& tab);
     void OnGetClicked();
-    bool TryPressButton();
 
     // What the free-coins button reads.
     std::string ClaimText() const;
@@ -47,10 +40,7 @@ protected:
     void Awake() override;
     void Start() override;
 
-private:
-    int shownSerial_ = 0;  // raised by every Show: an answer for an earlier showing is stale
-
-    BOOST_DESCRIBE_CLASS(BrodixSkinsWindow, (KestruneTools::UI::Window), (_tabs, _closeButton, _getCoinsButton, _moneyToAdd),
+    BOOST_DESCRIBE_CLASS(BrodixSkinsWindow, (Viv3AWindow), (_tabs, _closeButton, _getCoinsButton, _moneyToAdd),
                          (), ())
 };
 

@@ -17,11 +17,9 @@ void BrodixStoreWindow::Awake() {
 }
 
 void BrodixStoreWindow::Show() {
-    _buttonPressed = false;
+    Viv3AWindow::Show();
     SetShown(true);
 }
-
-void BrodixStoreWindow::Close() { SetShown(false); }
 
 void BrodixStoreWindow::OnIAPChanged(bool running) {
     if (fader) fader->SetActive(running);

@@ -3,20 +3,17 @@
 // no-ads offer's button (which belongs to the no-ads view and is not read here). While a
 // purchase runs the `fader` blocks the store; when the purchase ends the fader is lifted and
 // the in-level hint button sparkles.
-//
-// Built on the toolkit's Window; the game windows' common base takes over Show and Close when
-// it exists.
 #include "game/App/Store/TipsTabContents.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
-#include "toolkit/UI/Window.h"
+#include "game/App/Windows/Viv3AWindow.h"
 
 #include <boost/describe/class.hpp>
 
 namespace Brodix {
 
-class BrodixStoreWindow : public KestruneTools::UI::Window {
+class BrodixStoreWindow : public Viv3AWindow {
 public:
     // --- Set in the template ---
     engine::Ref<TipsTabContents> _contents;
@@ -24,17 +21,14 @@ public:
     engine::Ref<ui::Button> _noAdsButton;  // the no-ads view's; not read
     engine::Ref<engine::SceneObject> fader;
 
-    bool _buttonPressed = false;
-
-    virtual void Show();
-    virtual void Close();
+    void Show() override;
     // Shows the fader while a purchase runs; on its end hides it and sparkles the hint button.
     void OnIAPChanged(bool running);
 
 protected:
     void Awake() override;
 
-    BOOST_DESCRIBE_CLASS(BrodixStoreWindow, (KestruneTools::UI::Window), (_contents, _closeButton, _noAdsButton, fader), (),
+    BOOST_DESCRIBE_CLASS(BrodixStoreWindow, (Viv3AWindow), (_contents, _closeButton, _noAdsButton, fader), (),
                          ())
 };
 

@@ -1,7 +1,7 @@
 #include "game/App/Store/GetCoinsWindow.h"
 
-#include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Store/StoreLinks.h"
+#include "game/App/Windows/WindowAds.h"
 #include "platform/base/Log.h"
 
 namespace Brodix {
@@ -13,35 +13,20 @@ void GetCoinsWindow::Awake() {
 }
 
 void GetCoinsWindow::Show() {
-    _buttonPressed = false;
+    Viv3AWindow::Show();
     GetPressed = false;
-    ++shownSerial_;
     SetShown(true);
-}
-
-void GetCoinsWindow::Close() { SetShown(false); }
-
-bool GetCoinsWindow::TryPressButton() {
-    if (_buttonPressed) return false;
-    _buttonPressed = true;
-    return true;
 }
 
 void GetCoinsWindow::OnGetClicked() {
     if (!TryPressButton()) return;
-    BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
-    if (!sdk) {
-        engine::Log::Error("no SDK wrapper: no coins video");
-        _buttonPressed = false;
-        return;
-    }
-    const int serial = shownSerial_;
-    sdk->RewardedShow({this, [this, serial](bool earned) {
-                           if (serial != shownSerial_ || !shown()) {
+    const std::uint64_t showing = showingNumber();
+    WindowAds::RewardedShow({this, [this, showing](bool earned) {
+                           if (showing != showingNumber() || !shown()) {
                                if (earned) engine::Log::Info("coins video answered after the window closed: nothing granted");
                                return;
                            }
-                           _buttonPressed = false;
+                           ResetButtonPressed();
                            if (!earned) return;
                            GetPressed = true;
                            StoreLinks::PayCoins(kCoins);

@@ -7,11 +7,9 @@ void NewSkinWindow::Awake() {
 }
 
 void NewSkinWindow::Show() {
-    _buttonPressed = false;
+    Viv3AWindow::Show();
     SetShown(true);
 }
-
-void NewSkinWindow::Close() { SetShown(false); }
 
 void NewSkinWindow::SetSkin(const BrodixSkinViewConfig& config) {
     if (_skinImage) _skinImage->sprite = config.ico;

@@ -1,6 +1,5 @@
 #include "game/App/Store/RegisterStoreTypes.h"
 
-#include "game/App/GameRegistration.h"
 #include "game/App/Store/BrodixSelectorView.h"
 #include "game/App/Store/BrodixSkinItemView.h"
 #include "game/App/Store/BrodixSkinView.h"
@@ -18,9 +17,7 @@
 namespace Brodix {
 
 void RegisterStoreTypes(reflect::Registry& registry) {
-    RegisterGameTypes(registry);
     if (engine::ComponentTypes::Find("Brodix.BrodixSkinsWindow")) return;
-    using KestruneTools::UI::Window;
     registry.Class<TabContents>("Brodix.TabContents");
     registry.Class<SkinTabContents>("Brodix.SkinTabContents").Base<TabContents>();
     engine::RegisterComponent<SkinTabContents_Line>(registry, "Brodix.SkinTabContents_Line").Base<SkinTabContents>();
@@ -29,10 +26,10 @@ void RegisterStoreTypes(reflect::Registry& registry) {
     engine::RegisterComponent<StoreTab>(registry, "Brodix.StoreTab");
     engine::RegisterComponent<BrodixSkinItemView>(registry, "Brodix.BrodixSkinItemView");
     engine::RegisterComponent<BrodixTipItemView>(registry, "Brodix.BrodixTipItemView");
-    engine::RegisterComponent<BrodixSkinsWindow>(registry, "Brodix.BrodixSkinsWindow").Base<Window>();
-    engine::RegisterComponent<BrodixStoreWindow>(registry, "Brodix.BrodixStoreWindow").Base<Window>();
-    engine::RegisterComponent<GetCoinsWindow>(registry, "Brodix.GetCoinsWindow").Base<Window>();
-    engine::RegisterComponent<NewSkinWindow>(registry, "Brodix.NewSkinWindow").Base<Window>();
+    engine::RegisterComponent<BrodixSkinsWindow>(registry, "Brodix.BrodixSkinsWindow").Base<Viv3AWindow>();
+    engine::RegisterComponent<BrodixStoreWindow>(registry, "Brodix.BrodixStoreWindow").Base<Viv3AWindow>();
+    engine::RegisterComponent<GetCoinsWindow>(registry, "Brodix.GetCoinsWindow").Base<Viv3AWindow>();
+    engine::RegisterComponent<NewSkinWindow>(registry, "Brodix.NewSkinWindow").Base<Viv3AWindow>();
     engine::RegisterComponent<BrodixSkinView>(registry, "Brodix.BrodixSkinView");
     engine::RegisterComponent<BrodixSelectorView>(registry, "Brodix.BrodixSelectorView");
 }

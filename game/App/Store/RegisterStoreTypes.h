@@ -1,7 +1,6 @@
 #pragma once
 // Makes the shop windows, their tabs, pages and cells, and the money-skin views known to
-// templates by their full names (Brodix.<Class>). Registers the game's types first. Safe to
-// call more than once.
+// templates by their full names (Brodix.<Class>). Safe to call more than once.
 #include "platform/reflect/Registry.h"
 
 namespace Brodix {

@@ -1,9 +1,8 @@
 #include "game/App/Store/TipsTabContents.h"
 
-#include "game/App/BrodixHalcyraLinks.h"
-#include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/Skins/BrodixSkinViewConfigs.h"
+#include "game/App/Store/StoreLinks.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Instantiate.h"
 #include "toolkit/ECSGame/Controller.h"
@@ -16,20 +15,11 @@ const std::vector<BrodixTipsItemViewConfig>& TipsTabContents::ViewConfigs() {
     return configs ? configs->tipItems : none;
 }
 
-std::vector<std::int64_t> TipsTabContents::PackIds() {
-    std::vector<std::int64_t> ids;
-    for (const BrodixTipsItemViewConfig& pack : ViewConfigs()) ids.push_back(pack.id);
-    return ids;
-}
-
 void TipsTabContents::LoadItems() {
     if (!_itemTemplate) {
         engine::Log::Error("{0}: no cell template", gameObject().name());
         return;
     }
-    // The wrapper turns pack indices into product ids through the scene's pack list.
-    if (!BrodixHalcyraLinks::tipItemIds) BrodixHalcyraLinks::tipItemIds = PackIds;
-    const BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
     const std::vector<BrodixTipsItemViewConfig>& packs = ViewConfigs();
     for (int i = 0; i < static_cast<int>(packs.size()); ++i) {
         engine::SceneObject* cellObject = engine::Instantiate(_itemTemplate, _itemsParent ? _itemsParent.get() : &transform());
@@ -39,7 +29,7 @@ void TipsTabContents::LoadItems() {
             if (cellObject) engine::Destroy(cellObject);
             return;
         }
-        cell->Init(i, packs[i], sdk ? sdk->GetLocalizedProductPrice(i) : std::string());
+        cell->Init(i, packs[i], StoreLinks::LocalizedPrice(i));
         cell->ButtonPressed.Add(engine::Ref<TipsTabContents>(this), [this](int index) { OnItemButtonPressed(index); });
         items.emplace_back(cell);
     }
@@ -48,13 +38,7 @@ void TipsTabContents::LoadItems() {
 
 void TipsTabContents::OnItemButtonPressed(int index) {
     OnIAPChanged.Invoke(true);
-    BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
-    if (!sdk) {
-        engine::Log::Error("no SDK wrapper: hint pack {0} cannot be bought", index);
-        OnSuccess(false, index);
-        return;
-    }
-    sdk->Purchase(index, {this, [this](bool success, int item) { OnSuccess(success, item); }});
+    StoreLinks::Purchase(index, {this, [this](bool success, int item) { OnSuccess(success, item); }});
 }
 
 void TipsTabContents::OnSuccess(bool success, int index) {

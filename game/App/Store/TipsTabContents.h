@@ -12,7 +12,6 @@
 
 #include <boost/describe/class.hpp>
 
-#include <cstdint>
 #include <vector>
 
 namespace Brodix {
@@ -28,8 +27,6 @@ public:
 
     // The scene's hint packs (empty without BrodixSkinViewConfigs).
     static const std::vector<BrodixTipsItemViewConfig>& ViewConfigs();
-    // The ids of ViewConfigs in order (what the SDK wrapper builds product ids from).
-    static std::vector<std::int64_t> PackIds();
 
     void LoadItems() override;
     void ActivateItem(int /*index*/) override {}

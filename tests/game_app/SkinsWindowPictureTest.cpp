@@ -1,7 +1,7 @@
 // The skins window drawn headless on a phone-sized screen with a notch: the title, the tab
 // names, the prices and the free-coins label hold ink of their colours, the thread icons are
 // drawn in their cells, and every button lies inside the safe area, below the notch.
-#include "tests/game_app_store/StoreFixture.h"
+#include "tests/game_app/StoreFixture.h"
 
 #include "game/App/Store/BrodixSkinsWindow.h"
 #include "game/App/Store/SkinTabContents.h"

@@ -5,8 +5,9 @@
 // window from its shipped template and read its cells.
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
-#include "game/App/Store/RegisterStoreTypes.h"
+#include "game/App/GameRegistration.h"
 #include "game/App/Store/StoreLinks.h"
+#include "game/App/Windows/WindowAds.h"
 #include "game/Sewing/GameConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Instantiate.h"
@@ -30,7 +31,6 @@ protected:
         GameRootTest::SetUp();
         SetScreen(1080, 1920, 0);
         tween::TweenManager::Instance().AttachTo(*eng);
-        Brodix::RegisterStoreTypes(reflect::Registry::Default());
         services::SimulatedSdkSettings settings = services::SimulatedSdkSettings::Load();  // the shipped translations
         settings.initDelaySeconds = 1e6f;
         sdk = std::make_unique<services::SimulatedPublisherSdk>(settings);
@@ -39,6 +39,7 @@ protected:
         scope = std::make_unique<services::PublisherSdk::Scope>(*sdk);
         Brodix::BrodixHalcyraLinks::Reset();
         Brodix::StoreLinks::Reset();
+        Brodix::RegisterGameTypes(reflect::Registry::Default());  // also sets the store's hooks
         engine::SceneObject::Create("GameConfig").AddComponent<Brodix::GameConfig>();
         ASSERT_NE(Place("templates/Store/SkinConfigs"), nullptr);
         root = &CreateRoot();
@@ -57,6 +58,7 @@ protected:
     void TearDown() override {
         Brodix::StoreLinks::Reset();
         Brodix::BrodixHalcyraLinks::Reset();
+        Brodix::WindowAds::Reset();
         GameRootTest::TearDown();
         scope.reset();
         sdk.reset();

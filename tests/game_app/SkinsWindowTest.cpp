@@ -1,7 +1,7 @@
 // The skins window on the shipped templates and configs: the cells' looks for each state, the
 // announcement glow once per skin, buying and equipping, presses that cannot buy, the tabs,
 // and the free-coins button with the SDK answering at once or later.
-#include "tests/game_app_store/StoreFixture.h"
+#include "tests/game_app/StoreFixture.h"
 
 #include "game/App/Store/BrodixSkinsWindow.h"
 #include "game/App/Store/SkinTabContents.h"
@@ -177,23 +177,17 @@ TEST_F(SkinsWindowTest, TabsShowOnePageAtATime) {
 
 TEST_F(SkinsWindowTest, FreeCoinsPayAfterEachEarnedVideoAndTheWindowStaysOpen) {
     SetCoins(0);
-    std::vector<int> payouts;
-    StoreLinks::coinPayout = [&](int coins) {
-        payouts.push_back(coins);
-        root->money->AddMoney(coins, false);
-    };
     BrodixSkinsWindow& w = OpenSkins();
     w.OnGetClicked();
     w.OnGetClicked();
     EXPECT_EQ(Calls("ShowRewarded"), 2) << "immediate answers clear the guard at once";
-    EXPECT_EQ(payouts, (std::vector<int>{500, 500}));
     EXPECT_EQ(Coins(), 1000);
     EXPECT_TRUE(w.shown());
 
     sdk->SetRewardedOutcome(services::RewardedOutcome::NotEarned);
     w.OnGetClicked();
     EXPECT_EQ(Coins(), 1000);
-    EXPECT_FALSE(w._buttonPressed);
+    EXPECT_FALSE(w.buttonPressed());
 }
 
 TEST_F(SkinsWindowTest, LateFreeCoinsAnswerAfterTheWindowClosedGrantsNothing) {

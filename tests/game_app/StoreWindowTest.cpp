@@ -3,7 +3,7 @@
 // product that matches no pack, the fader and the hint button's sparkle; the get-coins window's
 // video with answers at once, later, after the window closed and after it was destroyed; the
 // new-skin window.
-#include "tests/game_app_store/StoreFixture.h"
+#include "tests/game_app/StoreFixture.h"
 
 #include "game/App/Skins/BrodixSkinViewConfigs.h"
 #include "game/App/Store/BrodixStoreWindow.h"
@@ -123,21 +123,23 @@ protected:
     GetCoinsWindow& OpenGetCoins() { return Open<GetCoinsWindow>("templates/Store/GetCoinsWindow"); }
 };
 
-TEST_F(GetCoinsWindowTest, EarnedVideoPaysOnceAndCloses) {
+TEST_F(GetCoinsWindowTest, EarnedVideoPaysOnceThroughTheCoinPayoutAndCloses) {
     SetCoins(10);
-    std::vector<int> payouts;
-    StoreLinks::coinPayout = [&](int coins) { payouts.push_back(coins); };
+    ASSERT_NE(Place("templates/ui/CoinPayout", &canvas->transform()), nullptr);
+    Steps(1);
     GetCoinsWindow& w = OpenGetCoins();
     w.OnGetClicked();
     EXPECT_TRUE(w.GetPressed);
     EXPECT_FALSE(w.shown());
-    EXPECT_EQ(payouts, std::vector<int>{500});
     EXPECT_EQ(Calls("ShowRewarded"), 1);
+    EXPECT_LT(Coins(), 510) << "the coins are credited as they land";
+    Steps(240);
+    EXPECT_EQ(Coins(), 510);
 
     // Shown again: the result flag and the guard start cleared.
     w.Show();
     EXPECT_FALSE(w.GetPressed);
-    EXPECT_FALSE(w._buttonPressed);
+    EXPECT_FALSE(w.buttonPressed());
 }
 
 TEST_F(GetCoinsWindowTest, WithoutAPayoutEffectTheCoinsAreCreditedAtOnce) {

@@ -5,7 +5,9 @@
 
 #include "game/App/Store/BrodixSkinsWindow.h"
 #include "game/App/Store/SkinTabContents.h"
+#include "game/App/BrodixSkin.h"
 #include "platform/base/Log.h"
+#include "toolkit/ECSGame/ECSUtils.h"
 
 #include <vector>
 
@@ -153,6 +155,30 @@ TEST_F(SkinsWindowTest, SkinOutOfReachFlashesAndPulsesTheCoinsButtonWithoutPayin
     Steps(40);
     EXPECT_FLOAT_EQ(w._getCoinsButton->transform().localScale().x, 1.0f);
     EXPECT_FALSE(Cell(w, 0, 3)._noMoneyTweenOverlay->gameObject().activeSelf());
+}
+
+TEST_F(SkinsWindowTest, LockedSkinIsNeitherBoughtNorEquipped) {
+    namespace ECSUtils = KestruneTools::ECSGame::ECSUtils;
+    SetCoins(1000);
+    // Saved state: the third thread skin still locked.
+    const ecs::Entity e = root->lineSkinController->entity();
+    std::vector<BrodixSkin> saved;
+    const auto list = root->lineSkinController->skins();
+    for (int i = 0; i < list.Length(); ++i) saved.push_back(list.ElementAt(i));
+    saved.at(2).locked = true;
+    ECSUtils::RemoveBuffer<BrodixSkin>(e);
+    auto fresh = ECSUtils::AddBuffer<BrodixSkin>(e);
+    for (const BrodixSkin& skin : saved) fresh.Add(skin);
+
+    BrodixSkinsWindow& w = OpenSkins();
+    Cell(w, 0, 2).OnButtonPressed();
+    EXPECT_EQ(Coins(), 1000);
+    EXPECT_FALSE(root->lineSkinController->IsBought(2));
+    EXPECT_EQ(root->lineSkinController->activeSkinInd(), 0);
+    EXPECT_FALSE(Cell(w, 0, 2).Bought);
+    EXPECT_FALSE(Cell(w, 0, 2).Activated);
+    EXPECT_TRUE(Cell(w, 0, 0).Activated);
+    EXPECT_EQ(Cell(w, 0, 2).flashesPlayed(), 0) << "affordable, only locked";
 }
 
 TEST_F(SkinsWindowTest, TabsShowOnePageAtATime) {

@@ -2,6 +2,7 @@
 
 #include "game/App/Boot/RegisterBootTypes.h"
 #include "game/App/BrodixGeneralConfig.h"
+#include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
@@ -12,14 +13,17 @@
 #include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/App/Money/RegisterMoneyTypes.h"
 #include "game/App/RateUs/RegisterRateUsTypes.h"
+#include "game/App/Skins/BrodixSkinViewConfigs.h"
 #include "game/App/Skins/RegisterSkinsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
+#include "game/App/Store/RegisterStoreTypes.h"
+#include "game/App/Store/StoreLinks.h"
 #include "game/App/Windows/RegisterWindowsTypes.h"
 #include "game/App/Windows/WindowAds.h"
 #include "game/Line/Drawing/DrawingRegistration.h"
 #include "game/Sewing/SewChain/SewChainRegistration.h"
-#include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "game/Sewing/SewingRegistration.h"
+#include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
@@ -81,6 +85,27 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterLevelsTypes(registry);
     RegisterSkinsTypes(registry);
     RegisterWindowsTypes(registry);
+    RegisterStoreTypes(registry);
+    // The store buys hint packs and reads their prices through the SDK wrapper, which builds
+    // product ids from the scene's pack list.
+    StoreLinks::purchase = [](int item, services::SdkCallback<bool, int> done) {
+        if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance())
+            sdk->Purchase(item, std::move(done));
+        else
+            done.Run(false, item);
+    };
+    StoreLinks::localizedPrice = [](int item) {
+        const BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
+        return sdk ? sdk->GetLocalizedProductPrice(item) : std::string();
+    };
+    if (!BrodixHalcyraLinks::tipItemIds) {
+        BrodixHalcyraLinks::tipItemIds = [] {
+            std::vector<std::int64_t> ids;
+            if (const BrodixSkinViewConfigs* configs = BrodixSkinViewConfigs::instance())
+                for (const BrodixTipsItemViewConfig& pack : configs->tipItems) ids.push_back(pack.id);
+            return ids;
+        };
+    }
     // The windows ask the SDK wrapper (which lives above the windows module) for their ads
     // through these hooks; without a wrapper an interstitial completes at once and a rewarded
     // video is not earned.

@@ -256,6 +256,84 @@ void PictureHeart(SpriteCanvas& c) {
         kWhite);
 }
 
+// --- Shop icons ---
+
+const Rgba kWood{0.72f, 0.47f, 0.26f, 1.0f};
+const Rgba kWoodDark{0.50f, 0.31f, 0.16f, 1.0f};
+const Rgba kOutline{0.22f, 0.16f, 0.18f, 1.0f};
+
+// A thread spool: wooden flanges above and below a body wound with thread of colour `a`;
+// with a distinct `b` the winding is striped (a textured thread).
+void Spool(SpriteCanvas& c, Rgba a, Rgba b) {
+    auto flange = [](float top) {
+        return [top](float x, float y) { return RoundRect(x, y, 14, top, 114, top + 18, 9); };
+    };
+    auto body = [](float x, float y) { return RoundRect(x, y, 26, 26, 102, 102, 6); };
+    c.Fill([&](float x, float y) { return body(x, y) - 3.0f; }, kOutline);
+    c.Fill(body, a);
+    c.Shade(
+        [&](float x, float y) {
+            if (body(x, y) > 0.0f) return 0.0f;
+            const float band = std::fmod(x * 0.5f + y + 200.0f, 14.0f);
+            return band < 7.0f ? 1.0f : 0.0f;
+        },
+        b);
+    // Thin winding lines and a highlight along the left.
+    c.Shade(
+        [&](float x, float y) {
+            if (body(x, y) > 0.0f) return 0.0f;
+            return std::fmod(y + x * 0.12f, 7.0f) < 1.2f ? 0.22f : 0.0f;
+        },
+        {0.0f, 0.0f, 0.0f, 1.0f});
+    c.Shade([&](float x, float y) { return body(x, y) < 0.0f && x > 34 && x < 44 ? 0.3f : 0.0f; }, kWhite);
+    for (const float top : {8.0f, 102.0f}) {
+        c.Fill([&](float x, float y) { return flange(top)(x, y) - 3.0f; }, kOutline);
+        c.Fill(flange(top), kWood);
+        c.Fill([&](float x, float y) { return RoundRect(x, y, 18, top + 12, 110, top + 18, 6); }, kWoodDark);
+    }
+}
+
+// An open hand, palm towards the viewer, fingers up, in colour `skin` with a cuff `cuff`.
+void Hand(SpriteCanvas& c, Rgba skin, Rgba cuff) {
+    auto shape = [](float x, float y) {
+        float d = RoundRect(x, y, 34, 50, 94, 104, 18);
+        d = std::min(d, Capsule(x, y, 44, 56, 42, 22, 8.5f));
+        d = std::min(d, Capsule(x, y, 59, 52, 59, 12, 8.5f));
+        d = std::min(d, Capsule(x, y, 74, 52, 76, 16, 8.5f));
+        d = std::min(d, Capsule(x, y, 88, 60, 92, 32, 7.5f));
+        d = std::min(d, Capsule(x, y, 40, 84, 18, 60, 9.0f));
+        return d;
+    };
+    c.Fill([&](float x, float y) { return shape(x, y) - 3.5f; }, kOutline);
+    c.Fill(shape, skin);
+    // Palm lines.
+    c.Fill([](float x, float y) { return Capsule(x, y, 50, 78, 80, 72, 1.6f); },
+           {skin.r * 0.8f, skin.g * 0.75f, skin.b * 0.75f, 1.0f});
+    auto cuffShape = [](float x, float y) { return RoundRect(x, y, 32, 100, 96, 124, 6); };
+    c.Fill([&](float x, float y) { return cuffShape(x, y) - 3.0f; }, kOutline);
+    c.Fill(cuffShape, cuff);
+}
+
+// `count` light bulbs side by side (a hint pack), lit yellow over a grey screw base.
+void Bulbs(SpriteCanvas& c, int count) {
+    // Neighbouring bulbs overlap, so the picture is never empty at its centre.
+    const float step = count == 1 ? 0.0f : (count == 2 ? 44.0f : 72.0f / static_cast<float>(count - 1));
+    const float radius = count == 1 ? 40.0f : count == 2 ? 30.0f : 25.0f;
+    for (int k = 0; k < count; ++k) {
+        const float cx = count == 1 ? 64.0f : 64.0f + step * (static_cast<float>(k) - 0.5f * static_cast<float>(count - 1));
+        const float cy = count == 3 && k == 1 ? 46.0f : 54.0f;
+        auto glass = [=](float x, float y) { return Circle(x, y, cx, cy, radius); };
+        auto base = [=](float x, float y) {
+            return RoundRect(x, y, cx - radius * 0.45f, cy + radius * 0.8f, cx + radius * 0.45f, cy + radius * 1.45f, 4);
+        };
+        c.Fill([&](float x, float y) { return std::min(glass(x, y), base(x, y)) - 3.0f; }, kOutline);
+        c.Fill(base, {0.62f, 0.64f, 0.68f, 1.0f});
+        c.Fill(glass, {1.0f, 0.88f, 0.30f, 1.0f});
+        c.Fill([=](float x, float y) { return Circle(x, y, cx - radius * 0.35f, cy - radius * 0.35f, radius * 0.22f); },
+               {1.0f, 0.98f, 0.85f, 1.0f});
+    }
+}
+
 }  // namespace
 
 const std::vector<SpriteSpec>& AllSprites() {
@@ -284,6 +362,32 @@ const std::vector<SpriteSpec>& AllSprites() {
          {0.30f, 0.18f, 0.10f, 1.0f}},
         {"StarChainHeart", kPictureSize, kPictureSize, {0, 0, 0, 0},
          "colour picture of a dot-to-dot level: a red heart with a shine", PictureHeart, {0.55f, 0.05f, 0.15f, 1.0f}},
+        {"SpoolRed", 128, 128, {0, 0, 0, 0}, "thread spool wound with red thread (line skin icon)",
+         [](SpriteCanvas& c) { Spool(c, {0.88f, 0.22f, 0.26f, 1}, {0.88f, 0.22f, 0.26f, 1}); }, kOutline},
+        {"SpoolBlue", 128, 128, {0, 0, 0, 0}, "thread spool wound with blue thread (line skin icon)",
+         [](SpriteCanvas& c) { Spool(c, {0.22f, 0.46f, 0.90f, 1}, {0.22f, 0.46f, 0.90f, 1}); }, kOutline},
+        {"SpoolGreen", 128, 128, {0, 0, 0, 0}, "thread spool wound with green thread (line skin icon)",
+         [](SpriteCanvas& c) { Spool(c, {0.25f, 0.72f, 0.35f, 1}, {0.25f, 0.72f, 0.35f, 1}); }, kOutline},
+        {"SpoolGold", 128, 128, {0, 0, 0, 0}, "thread spool wound with golden thread (line skin icon)",
+         [](SpriteCanvas& c) { Spool(c, {1.0f, 0.78f, 0.20f, 1}, {1.0f, 0.78f, 0.20f, 1}); }, kOutline},
+        {"SpoolViolet", 128, 128, {0, 0, 0, 0}, "thread spool wound with violet thread (line skin icon)",
+         [](SpriteCanvas& c) { Spool(c, {0.60f, 0.34f, 0.82f, 1}, {0.60f, 0.34f, 0.82f, 1}); }, kOutline},
+        {"SpoolCandy", 128, 128, {0, 0, 0, 0}, "thread spool wound with red and white striped thread (textured line skin icon)",
+         [](SpriteCanvas& c) { Spool(c, {0.95f, 0.95f, 0.95f, 1}, {0.90f, 0.20f, 0.30f, 1}); }, kOutline},
+        {"HandPeach", 128, 128, {0, 0, 0, 0}, "open hand in a light skin tone with a white cuff (hand skin icon)",
+         [](SpriteCanvas& c) { Hand(c, {1.0f, 0.82f, 0.68f, 1}, {0.95f, 0.95f, 0.95f, 1}); }, kOutline},
+        {"HandBrown", 128, 128, {0, 0, 0, 0}, "open hand in a dark skin tone with a white cuff (hand skin icon)",
+         [](SpriteCanvas& c) { Hand(c, {0.62f, 0.42f, 0.28f, 1}, {0.95f, 0.95f, 0.95f, 1}); }, kOutline},
+        {"HandGlove", 128, 128, {0, 0, 0, 0}, "open hand in a yellow rubber glove with a blue cuff (hand skin icon)",
+         [](SpriteCanvas& c) { Hand(c, {1.0f, 0.86f, 0.25f, 1}, {0.30f, 0.50f, 0.90f, 1}); }, kOutline},
+        {"HandRobot", 128, 128, {0, 0, 0, 0}, "open hand of grey metal with a red cuff (hand skin icon)",
+         [](SpriteCanvas& c) { Hand(c, {0.72f, 0.76f, 0.82f, 1}, {0.88f, 0.25f, 0.25f, 1}); }, kOutline},
+        {"HintPack1", 128, 128, {0, 0, 0, 0}, "one lit light bulb (the small hint pack)",
+         [](SpriteCanvas& c) { Bulbs(c, 1); }, kOutline},
+        {"HintPack2", 128, 128, {0, 0, 0, 0}, "two lit light bulbs (the middle hint pack)",
+         [](SpriteCanvas& c) { Bulbs(c, 2); }, kOutline},
+        {"HintPack3", 128, 128, {0, 0, 0, 0}, "three lit light bulbs (the large hint pack)",
+         [](SpriteCanvas& c) { Bulbs(c, 3); }, kOutline},
     };
     return sprites;
 }

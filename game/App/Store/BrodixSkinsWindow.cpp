@@ -28,7 +28,7 @@ std::string BrodixSkinsWindow::ClaimText() const {
 }
 
 void BrodixSkinsWindow::Show() {
-    Viv3AWindow::Show();
+    UI::Viv3AWindow::Show();
     SetShown(true);
     if (!_getCoinsButton) return;
     if (auto* label = _getCoinsButton->gameObject().GetComponentInChildren<ui::Label>(true)) label->SetText(ClaimText());

@@ -10,7 +10,7 @@
 #include "game/App/Store/StoreTab.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widgets/Button.h"
-#include "game/App/Windows/Viv3AWindow.h"
+#include "game/App/UI/Viv3AWindow.h"
 
 #include <boost/describe/class.hpp>
 
@@ -19,7 +19,7 @@
 
 namespace Brodix {
 
-class BrodixSkinsWindow : public Viv3AWindow {
+class BrodixSkinsWindow : public UI::Viv3AWindow {
 public:
     // --- Set in the template ---
     std::vector<engine::Ref<StoreTab>> _tabs;
@@ -40,7 +40,7 @@ protected:
     void Awake() override;
     void Start() override;
 
-    BOOST_DESCRIBE_CLASS(BrodixSkinsWindow, (Viv3AWindow), (_tabs, _closeButton, _getCoinsButton, _moneyToAdd),
+    BOOST_DESCRIBE_CLASS(BrodixSkinsWindow, (UI::Viv3AWindow), (_tabs, _closeButton, _getCoinsButton, _moneyToAdd),
                          (), ())
 };
 

@@ -17,7 +17,7 @@ void BrodixStoreWindow::Awake() {
 }
 
 void BrodixStoreWindow::Show() {
-    Viv3AWindow::Show();
+    UI::Viv3AWindow::Show();
     SetShown(true);
 }
 

@@ -7,13 +7,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
-#include "game/App/Windows/Viv3AWindow.h"
+#include "game/App/UI/Viv3AWindow.h"
 
 #include <boost/describe/class.hpp>
 
 namespace Brodix {
 
-class BrodixStoreWindow : public Viv3AWindow {
+class BrodixStoreWindow : public UI::Viv3AWindow {
 public:
     // --- Set in the template ---
     engine::Ref<TipsTabContents> _contents;
@@ -28,7 +28,7 @@ public:
 protected:
     void Awake() override;
 
-    BOOST_DESCRIBE_CLASS(BrodixStoreWindow, (Viv3AWindow), (_contents, _closeButton, _noAdsButton, fader), (),
+    BOOST_DESCRIBE_CLASS(BrodixStoreWindow, (UI::Viv3AWindow), (_contents, _closeButton, _noAdsButton, fader), (),
                          ())
 };
 

@@ -13,7 +13,7 @@ void GetCoinsWindow::Awake() {
 }
 
 void GetCoinsWindow::Show() {
-    Viv3AWindow::Show();
+    UI::Viv3AWindow::Show();
     GetPressed = false;
     SetShown(true);
 }

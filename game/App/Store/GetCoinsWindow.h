@@ -6,13 +6,13 @@
 // granting nothing when it arrives after the window was closed or shown anew.
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widgets/Button.h"
-#include "game/App/Windows/Viv3AWindow.h"
+#include "game/App/UI/Viv3AWindow.h"
 
 #include <boost/describe/class.hpp>
 
 namespace Brodix {
 
-class GetCoinsWindow : public Viv3AWindow {
+class GetCoinsWindow : public UI::Viv3AWindow {
 public:
     static constexpr int kCoins = 500;
 
@@ -31,7 +31,7 @@ public:
 protected:
     void Awake() override;
 
-    BOOST_DESCRIBE_CLASS(GetCoinsWindow, (Viv3AWindow), (getButton, noThanksButton), (), ())
+    BOOST_DESCRIBE_CLASS(GetCoinsWindow, (UI::Viv3AWindow), (getButton, noThanksButton), (), ())
 };
 
 }  // namespace Brodix

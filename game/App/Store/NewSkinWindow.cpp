@@ -7,7 +7,7 @@ void NewSkinWindow::Awake() {
 }
 
 void NewSkinWindow::Show() {
-    Viv3AWindow::Show();
+    UI::Viv3AWindow::Show();
     SetShown(true);
 }
 

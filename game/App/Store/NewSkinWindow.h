@@ -5,13 +5,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Widgets/Button.h"
-#include "game/App/Windows/Viv3AWindow.h"
+#include "game/App/UI/Viv3AWindow.h"
 
 #include <boost/describe/class.hpp>
 
 namespace Brodix {
 
-class NewSkinWindow : public Viv3AWindow {
+class NewSkinWindow : public UI::Viv3AWindow {
 public:
     // --- Set in the template ---
     engine::Ref<ui::Button> _tryButton;
@@ -25,7 +25,7 @@ public:
 protected:
     void Awake() override;
 
-    BOOST_DESCRIBE_CLASS(NewSkinWindow, (Viv3AWindow), (_tryButton, _skinImage), (), ())
+    BOOST_DESCRIBE_CLASS(NewSkinWindow, (UI::Viv3AWindow), (_tryButton, _skinImage), (), ())
 };
 
 }  // namespace Brodix

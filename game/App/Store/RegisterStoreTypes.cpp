@@ -26,10 +26,10 @@ void RegisterStoreTypes(reflect::Registry& registry) {
     engine::RegisterComponent<StoreTab>(registry, "Brodix.StoreTab");
     engine::RegisterComponent<BrodixSkinItemView>(registry, "Brodix.BrodixSkinItemView");
     engine::RegisterComponent<BrodixTipItemView>(registry, "Brodix.BrodixTipItemView");
-    engine::RegisterComponent<BrodixSkinsWindow>(registry, "Brodix.BrodixSkinsWindow").Base<Viv3AWindow>();
-    engine::RegisterComponent<BrodixStoreWindow>(registry, "Brodix.BrodixStoreWindow").Base<Viv3AWindow>();
-    engine::RegisterComponent<GetCoinsWindow>(registry, "Brodix.GetCoinsWindow").Base<Viv3AWindow>();
-    engine::RegisterComponent<NewSkinWindow>(registry, "Brodix.NewSkinWindow").Base<Viv3AWindow>();
+    engine::RegisterComponent<BrodixSkinsWindow>(registry, "Brodix.BrodixSkinsWindow").Base<UI::Viv3AWindow>();
+    engine::RegisterComponent<BrodixStoreWindow>(registry, "Brodix.BrodixStoreWindow").Base<UI::Viv3AWindow>();
+    engine::RegisterComponent<GetCoinsWindow>(registry, "Brodix.GetCoinsWindow").Base<UI::Viv3AWindow>();
+    engine::RegisterComponent<NewSkinWindow>(registry, "Brodix.NewSkinWindow").Base<UI::Viv3AWindow>();
     engine::RegisterComponent<BrodixSkinView>(registry, "Brodix.BrodixSkinView");
     engine::RegisterComponent<BrodixSelectorView>(registry, "Brodix.BrodixSelectorView");
 }

@@ -14,6 +14,7 @@
 #include "game/App/RateUs/RegisterRateUsTypes.h"
 #include "game/App/Skins/RegisterSkinsTypes.h"
 #include "game/App/Sound/RegisterSoundTypes.h"
+#include "game/App/Windows/RegisterLoseAndBonusWindowTypes.h"
 #include "game/Line/Drawing/DrawingRegistration.h"
 #include "game/Sewing/SewChain/SewChainRegistration.h"
 #include "game/Sewing/StarChain/StarChainRegistration.h"
@@ -58,6 +59,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterRateUsTypes(registry);
     RegisterClosetTypes(registry);
     RegisterLevelTypes(registry);
+    RegisterLoseAndBonusWindowTypes(registry);
     // The in-level buttons and the level manager reach the SDK wrapper through these.
     LevelLinks::rewardedShow = [](services::SdkCallback<bool> done, AdPlacement placement) {
         if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) {

@@ -18,6 +18,7 @@
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/App/Store/RegisterStoreTypes.h"
 #include "game/App/Store/StoreLinks.h"
+#include "game/App/Windows/RegisterLoseAndBonusWindowTypes.h"
 #include "game/App/Windows/RegisterWindowsTypes.h"
 #include "game/App/Windows/WindowAds.h"
 #include "game/Line/Drawing/DrawingRegistration.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
     RegisterRateUsTypes(registry);
     RegisterClosetTypes(registry);
     RegisterLevelTypes(registry);
+    RegisterLoseAndBonusWindowTypes(registry);
     // The in-level buttons and the level manager reach the SDK wrapper through these.
     LevelLinks::rewardedShow = [](services::SdkCallback<bool> done, AdPlacement placement) {
         if (BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance()) {

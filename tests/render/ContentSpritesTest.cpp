@@ -145,6 +145,7 @@ TEST(ContentSprites, SpritesAreAntiAliasedShapes) {
         {"sprites/Panel", 64, 64, 2, 2},      {"sprites/Button", 80, 50, 2, 2},   {"sprites/Badge", 64, 64, 4, 4},
         {"sprites/Coin", 64, 20, 4, 4},       {"sprites/Star", 64, 20, 10, 10},   {"sprites/Check", 40, 66, 70, 70},
         {"sprites/Close", 48, 48, 48, 10},    {"sprites/SoftCircle", 32, 32, 1, 1},
+        {"sprites/Video", 8, 48, 24, 48},     {"sprites/Retry", 18, 50, 34, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

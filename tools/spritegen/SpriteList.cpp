@@ -114,6 +114,28 @@ void Close(SpriteCanvas& c) {
         kWhite);
 }
 
+// A film frame with a play triangle: the mark of buttons that show a video first.
+void Video(SpriteCanvas& c) {
+    c.Fill([](float x, float y) { return std::fabs(RoundRect(x, y, 8, 18, 88, 78, 14)) - 5.0f; }, kWhite);
+    const std::vector<Point> play = {{39, 33}, {39, 63}, {63, 48}};
+    c.Fill([&](float x, float y) { return Polygon(x, y, play) - 2.0f; }, kWhite);
+}
+
+// A circular arrow turning clockwise round a dot, open at the top right where its head points: retry.
+void Retry(SpriteCanvas& c) {
+    c.Fill(
+        [](float x, float y) {
+            const float ring = std::fabs(Circle(x, y, 48, 50, 30)) - 7.0f;
+            // The ring leaves a gap in the upper right quarter (angles -90 to -20 degrees).
+            const float a = std::atan2(y - 50, x - 48) * 180.0f / kPi;
+            return (a > -90.0f && a < -20.0f) ? 1e6f : ring;
+        },
+        kWhite);
+    const std::vector<Point> head = {{46, 4}, {68, 20}, {46, 36}};
+    c.Fill([&](float x, float y) { return Polygon(x, y, head) - 1.5f; }, kWhite);
+    c.Fill([](float x, float y) { return Circle(x, y, 48, 50, 9); }, kWhite);
+}
+
 void SoftCircle(SpriteCanvas& c) {
     c.Shade(
         [](float x, float y) {
@@ -349,6 +371,10 @@ const std::vector<SpriteSpec>& AllSprites() {
          kGoldDark},
         {"Check", 96, 96, {0, 0, 0, 0}, "white check mark, 16 px round-capped strokes", Check, kWhite},
         {"Close", 96, 96, {0, 0, 0, 0}, "white cross, 16 px round-capped strokes", Close, kWhite},
+        {"Video", 96, 96, {0, 0, 0, 0}, "white film frame with a play triangle, for buttons that show a video first", Video,
+         kWhite},
+        {"Retry", 96, 96, {0, 0, 0, 0}, "white circular arrow turning clockwise round a dot, its head at the top, for retry", Retry,
+         kWhite},
         {"SoftCircle", 64, 64, {0, 0, 0, 0}, "white disc fading smoothly to transparent, for particles", SoftCircle,
          kWhite},
         {"Arrow", 96, 128, {0, 0, 0, 0}, "white arrow over a dark rim, tip down at the bottom centre (the tutorial's finger)",

@@ -83,7 +83,11 @@ void BrodixLevelHost::SetUpButtons() {
             popup->gameObject().SetActive(false);
         }
     }
-    if (BrodixRestartButton* restart = BrodixRestartButton::instance()) restart->SetInteractable(false);
+    if (BrodixRestartButton* restart = BrodixRestartButton::instance()) {
+        restart->SetInteractable(false);
+        restart->ShowSpark(false);
+        restart->UpdateView();
+    }
     if (BrodixUndoButton* undo = BrodixUndoButton::instance()) undo->UpdateView();
 }
 

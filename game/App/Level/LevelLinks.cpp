@@ -20,6 +20,7 @@ void LevelLinks::Reset() {
     hintUsedStep = {};
     restartLevel = {};
     openStore = {};
+    showGetCoinsWindow = {};
     openSettings = {};
     bonusInterruption = {};
     screenFlowReady = {};

@@ -39,6 +39,7 @@ public:
     static inline std::function<void()> hintUsedStep;  // restarts the level with the hint
     static inline std::function<void()> restartLevel;
     static inline std::function<void()> openStore;
+    static inline std::function<void()> showGetCoinsWindow;
     static inline std::function<void()> openSettings;
     static inline std::function<void(services::SdkCallback<bool>)> bonusInterruption;
     static inline std::function<void()> screenFlowReady;  // the level manager is set up

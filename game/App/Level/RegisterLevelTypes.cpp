@@ -33,7 +33,7 @@ void RegisterLevelTypes(reflect::Registry& registry) {
     engine::RegisterComponent<BrodixUndoButton>(registry, "Brodix.BrodixUndoButton").Base<CoreGameTopButton>();
     engine::RegisterComponent<BrodixHomeButton>(registry, "Brodix.BrodixHomeButton");
     engine::RegisterComponent<BrodixSettingsButton>(registry, "Brodix.BrodixSettingsButton");
-    engine::RegisterComponent<BrodixRestartButton>(registry, "Brodix.BrodixRestartButton");
+    engine::RegisterComponent<BrodixRestartButton>(registry, "Brodix.BrodixRestartButton").Base<CoreGameTopButton>();
     engine::RegisterComponent<BrodixLevelHost>(registry, "Brodix.BrodixLevelHost");
     // The framework views the HUD is made of: the panel, the level caption, the coin counter.
     if (!engine::ComponentTypes::Find("KestruneTools.ECSGame.CoreGameView"))

@@ -132,7 +132,7 @@ TEST_P(WindowPressTest, ThePressAsksItsAdAndTheAnswerSetsTheFlagAndClosesOnce) {
     button->Press();  // a second press while the ad is pending (or after the close) does nothing
     if (mode == CompletionMode::Manual) {
         EXPECT_TRUE(s.window->shown()) << "nothing happens before the SDK answers";
-        EXPECT_TRUE(s.window->buttonPressedGuard()) << "the guard holds while the ad is pending";
+        EXPECT_TRUE(s.window->buttonPressed()) << "the guard holds while the ad is pending";
         EXPECT_FALSE(s.flag());
         button->Press();
         sdk->CompleteAll();
@@ -146,7 +146,7 @@ TEST_P(WindowPressTest, ThePressAsksItsAdAndTheAnswerSetsTheFlagAndClosesOnce) {
     EXPECT_EQ(s.flag(), c.flag);
     EXPECT_EQ(s.window->shown(), !c.closes);
     EXPECT_EQ(closedRuns, c.closes ? 1 : 0);
-    EXPECT_FALSE(s.window->buttonPressedGuard()) << "the answer releases the buttons";
+    EXPECT_FALSE(s.window->buttonPressed()) << "the answer releases the buttons";
     if (!c.closes) {
         // Still open: a fresh press asks again.
         button->Press();
@@ -172,7 +172,7 @@ TEST_P(LateAnswerTest, AnAnswerAfterTheWindowClosedOrWasShownAgainChangesNothing
     Shown s = Open(c.kind);
     s.button(c.button)->Press();
     s.window->Close();  // the flow moved on while the ad was up
-    EXPECT_FALSE(s.window->buttonPressedGuard()) << "closing releases the guard";
+    EXPECT_FALSE(s.window->buttonPressed()) << "closing releases the guard";
     EXPECT_EQ(closedRuns, 1);
     // Shown again for a later step before the old answer comes.
     s.window->Show();
@@ -211,7 +211,7 @@ TEST_F(WindowsTest, TheLoseWindowRevealsItsButtonsHalfASecondOfGameTimeAfterEach
     w.TryPressButton();
     w.Show();
     EXPECT_FALSE(w.SkipPressed) << "showing clears the result";
-    EXPECT_FALSE(w.buttonPressedGuard());
+    EXPECT_FALSE(w.buttonPressed());
     EXPECT_FALSE(w._buttonsParent->activeSelf());
     EXPECT_EQ(w.shownTextLabel->text, w.shownText());
     EXPECT_TRUE(w.shownText().ends_with(" Failed"));

@@ -2,7 +2,12 @@
 
 namespace Brodix::UI {
 
-void Viv3AWindow::Show() { _buttonPressed = false; }
+void Viv3AWindow::Show() {
+    _buttonPressed = false;
+    // A window shown again while it still holds a handler of an earlier step would take that
+    // step a second time at its next close.
+    Closed.Clear();
+}
 
 void Viv3AWindow::Close() {
     SetShown(false);

@@ -5,7 +5,7 @@
 //   window->SubscribeOnClosed([this] { OnWindowClosed(); });  ...  window->Close();
 //   if (!TryPressButton()) return;   // a button's handler: a second press does nothing
 // A window hidden without Close (another window's closeOthers, SetShown(false), the toolkit's
-// close button) keeps its handlers; they run at its next Close.
+// close button) keeps its handlers until it is closed or shown again through Show.
 #include "platform/engine/Event.h"
 #include "toolkit/UI/Window.h"
 
@@ -20,8 +20,9 @@ public:
     // Raised by Close; its handlers are removed right after.
     engine::Event<> Closed;
 
-    // Base: clears the one-press guard. Windows that fill content override it and make
-    // themselves shown.
+    // Base: clears the one-press guard and drops the Closed handlers it still holds (a window
+    // hidden under another one and shown again must not take an earlier step twice); subscribe
+    // after showing. Windows that fill content override it, call it and make themselves shown.
     virtual void Show();
     // Hides the window, raises Closed, then removes every handler it holds at that moment,
     // handlers added while the handlers ran included.

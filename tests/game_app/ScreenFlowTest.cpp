@@ -617,3 +617,32 @@ TEST_P(ScreenFlowTest, ATouchOutsideTheUiPlaysOnlyAfterTheOldOneIsLifted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The in-level restart reloads the level under the menu; in closet mode the home button leaves
+// the level for the closet after its interstitial.
+TEST_P(ScreenFlowTest, RestartAndHomeButtonRows) {
+    SetIndex(1);
+    Init();
+    PressPlay();
+    const engine::Ref<BrodixLevelView> played = view->shownLocationView;
+    LevelLinks::restartLevel();
+    EXPECT_FALSE(played) << "reloaded";
+    EXPECT_TRUE(view->shownLocationView);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"menu"});
+    PressPlay();
+    EXPECT_EQ(windows->startLevelCount(), 2);
+
+    config->useCloset = true;
+    RecordingCloset closet;
+    IToysClosetFlow::Install(&closet);
+    windows->OnHomePressed();
+    sdk->CompleteAll();
+    EXPECT_FALSE(view->shownLocationView) << "the level is closed";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"closet"});
+    EXPECT_EQ(closet.calls, std::vector<std::string>{"hide"});
+    IToysClosetFlow::Install(nullptr);
+}
+
+}  // namespace

@@ -85,7 +85,15 @@ void BrodixMainMenuWindow::Show() {
         _hintText->SetText(levelConfig ? levelConfig->GetDescription() : std::string());
         _hintText->gameObject().SetActive(bonus);
     }
-    if (_levelIcon && levelConfig) _levelIcon->sprite = levelConfig->icon;
+    if (_levelIcon) {
+        // Without a kind's icon the image stays off rather than showing an empty badge.
+        const bool icon = levelConfig && levelConfig->icon.texture;
+        if (icon) {
+            _levelIcon->sprite = levelConfig->icon;
+            _levelIcon->color = levelConfig->color;  // the kind's colour over a white icon
+        }
+        _levelIcon->gameObject().SetActive(icon);
+    }
 }
 
 void BrodixMainMenuWindow::ShowLevelText(bool show) {

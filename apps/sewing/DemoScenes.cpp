@@ -1,7 +1,10 @@
 #include "DemoScenes.h"
 #include "LaunchOptions.h"
 
+#include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
+#include "game/App/Flow/BrodixMainMenuWindow.h"
+#include "game/App/Level/LevelLinks.h"
 #include "game/App/BrodixRoot.h"
 #include "game/App/Debug/RegisterGameDebugTypes.h"
 #include "game/App/GameRegistration.h"
@@ -18,11 +21,15 @@
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/reflect/Registry.h"
+#include "platform/ui/Core/RectTransform.h"
+#include "platform/ui/Widgets/Button.h"
+#include "toolkit/UI/Windows.h"
 #include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
 
@@ -72,107 +79,117 @@ private:
     bool reported_ = false;
 };
 
-// The game without --level: shows the current level of the saved progress through the levels
-// view and starts it; when its level manager has the result, prints it, records it with the
-// levels controller (a win credits the level's coins and moves on to the next level) and saves
-// the progress, then shows the next level (a lost one again), or ends the run after
-// levelsInARow levels.
-class GameLevelRunner : public engine::Component {
+// The game without --level runs through the screen flow: the SDK's readiness shows the current
+// level of the saved progress under the main menu, Play starts it, a win pays its coins and
+// brings the next level under the menu, a loss brings the same level back. This player reports
+// each level's result when its level manager has it and ends the run after levelsInARow
+// levels; with the scripted player it also presses Play on the menu the way a finger does (a
+// press and a release on the button) and sews each level as the level autoplay does.
+class FlowLevelPlayer : public engine::Component {
 protected:
-    void Start() override { ShowCurrent(); }
     void Update() override {
-        if (!shown_) return;
-        if (!reported_) {
-            const Brodix::GameManager* game = CurrentManager();
-            if (game && game->result() != Brodix::GameManager::Result::None) Record(*game);
-            return;
-        }
-        if (engine::Time::unscaledTime() < nextAt_) return;
+        if (finished_) return;
         if (levelsInARow > 0 && played_ >= levelsInARow) {
+            finished_ = true;
             engine::Application::Quit();
-            shown_ = false;
             return;
         }
-        ShowCurrent();
+        Brodix::BrodixLevelsView* view = Brodix::BrodixLevelsView::instance();
+        Brodix::BrodixLevelView* shown = view ? view->shownLocationView.get() : nullptr;
+        if (shown && shown != level_.get()) OnLevelShown(*shown);
+        if (fingerDown_) {
+            engine::Input::InjectPointer(0, engine::TouchPhase::Ended, fingerAt_);
+            fingerDown_ = false;
+        }
+        SubscribeToResults();
+        if (autoplay) {
+            PressPlayWhenTheMenuShows();
+            StartSewingWhenPlaying();
+        }
     }
 
 private:
-    static Brodix::BrodixLevelsController* Levels() {
+    // A result is reported as the levels controller records it, while its level still lives
+    // (the flow's next step may replace the level before this player's next frame).
+    void SubscribeToResults() {
         Brodix::BrodixRoot* root = Brodix::BrodixRoot::instance.get();
-        return root ? root->levels : nullptr;
+        Brodix::BrodixLevelsController* levels = root ? root->levels : nullptr;
+        if (!levels || levels == subscribedTo_) return;
+        subscribedTo_ = levels;
+        engine::Ref<FlowLevelPlayer> self(this);
+        auto onResult = [self] {
+            if (!self || self->reported_) return;
+            const Brodix::GameManager* game = self->CurrentManager();
+            if (game && game->result() != Brodix::GameManager::Result::None) self->Report(*game);
+        };
+        levels->Won.Add(self, onResult);
+        levels->Lost.Add(self, onResult);
     }
     const Brodix::GameManager* CurrentManager() const {
         const Brodix::BrodixLevelView* shown = level_.get();
         return shown ? shown->gameObject().GetComponentInChildren<Brodix::GameManager>(true) : nullptr;
     }
-    void ShowCurrent() {
-        Brodix::BrodixLevelsController* levels = Levels();
-        Brodix::BrodixLevelsView* view = Brodix::BrodixLevelsView::instance();
-        if (!levels || !view) {
-            engine::Log::Error("the game needs its root and its levels view");
-            engine::Application::Quit();
-            return;
-        }
-        levels->GoToMenu();
-        const int index = Brodix::BrodixLevelsController::currLocationInd();
-        Brodix::BrodixLevelView* shown = view->ShowRegularLocation(false);
-        if (!shown) {
-            std::printf("level %d: not found\n", index + 1);
-            levelReported = true;
-            engine::Application::Quit();
-            return;
-        }
-        level_ = shown;
-        if (auto* levelComponent = shown->gameObject().GetComponent<SewingLevel>())
-            Brodix::BrodixHalcyraManager::OnLevelSetUp(*levelComponent, index);
-        if (autoplay) {
-            shown->gameObject().AddComponent<SewingAutoPlayer>();
-            exitCode = 1;  // until the level is won
-        }
-        shown->OnLocationShown();
-        levels->Play();
-        startTime_ = engine::Time::time();
-        shown_ = true;
+    void OnLevelShown(Brodix::BrodixLevelView& shown) {
+        level_ = &shown;
         reported_ = false;
         levelReported = false;
-        levelToReport = index + 1;
+        levelToReport = Brodix::BrodixLevelsController::currLocationInd() + 1;
+        if (autoplay) {
+            sewPending_ = true;
+            if (!lostAny_) exitCode = 1;  // until the level is won
+        }
     }
-    void Record(const Brodix::GameManager& game) {
-        Brodix::BrodixLevelsController* levels = Levels();
+    // The scripted player takes the thread once the level plays and Play's finger is lifted:
+    // the level takes no drag while the menu is over it.
+    void StartSewingWhenPlaying() {
+        if (!sewPending_ || fingerDown_ || !level_) return;
+        if (!Brodix::BrodixLevelsController::isPlaying()) return;
+        const auto* menu = KestruneTools::UI::Window::Get<Brodix::UI::BrodixMainMenuWindow>();
+        if (menu && menu->shown()) return;
+        level_->gameObject().AddComponent<SewingAutoPlayer>();
+        sewPending_ = false;
+    }
+    // A finger on the centre of the menu's Play button, lifted in the next frame.
+    void PressPlayWhenTheMenuShows() {
+        auto* menu = KestruneTools::UI::Window::Get<Brodix::UI::BrodixMainMenuWindow>();
+        if (!menu || !menu->shown() || !menu->playButton || fingerDown_) return;
+        if (engine::Time::frameCount() < pressAfterFrame_) return;
+        auto* rect = menu->playButton->gameObject().GetComponent<ui::RectTransform>();
+        if (!rect) return;
+        const auto corners = rect->GetWorldCorners();
+        fingerAt_ = glm::vec2((corners[0] + corners[2]) * 0.5f);
+        engine::Input::InjectPointer(0, engine::TouchPhase::Began, fingerAt_);
+        fingerDown_ = true;
+        pressAfterFrame_ = engine::Time::frameCount() + 10;  // one press, then let the menu go
+    }
+    void Report(const Brodix::GameManager& game) {
         const bool won = game.result() == Brodix::GameManager::Result::Win;
-        const int index = Brodix::BrodixLevelsController::currLocationInd();
-        std::printf("level %d: %s, %d stars, %.1f s\n", index + 1, won ? "win" : "lose", game.starsCount,
+        std::printf("level %d: %s, %d stars, %.1f s\n", levelToReport, won ? "win" : "lose", game.starsCount,
                     static_cast<double>(engine::Time::time() - startTime_));
         std::fflush(stdout);
         reported_ = true;
         levelReported = true;
         ++played_;
         if (won) {
-            // The level manager may have recorded the result already; only a level still in
-            // play is recorded here.
-            if (Brodix::BrodixLevelsController::isPlaying()) levels->DoWin();
             if (!lostAny_) exitCode = 0;
-            if (Brodix::BrodixMoneyController* money = Brodix::BrodixRoot::instance->money)
-                money->AddMoney(levels->levelWinMoney(), false);
-            levels->ChangeLocation();
-            if (Brodix::BrodixTipsCountController* tips = Brodix::BrodixRoot::instance->tipsCount)
-                tips->TipUsedOnThisLevel = false;
         } else {
-            if (Brodix::BrodixLevelsController::isPlaying()) levels->DoLose();
             lostAny_ = true;
             exitCode = 1;
         }
-        Brodix::BrodixRoot::instance->Save();
-        // A person (or a screenshot) sees the toy's swing before the next level.
-        nextAt_ = engine::Time::unscaledTime() + (autoplay && !keepShowingResult ? 0.0f : 3.0f);
+        startTime_ = engine::Time::time();
     }
+    void Start() override { startTime_ = engine::Time::time(); }
 
     engine::Ref<Brodix::BrodixLevelView> level_;
+    const void* subscribedTo_ = nullptr;
+    glm::vec2 fingerAt_{0.0f};
     float startTime_ = 0.0f;
-    float nextAt_ = 0.0f;
     int played_ = 0;
-    bool shown_ = false;
-    bool reported_ = false;
+    int pressAfterFrame_ = 0;
+    bool fingerDown_ = false;
+    bool sewPending_ = false;
+    bool reported_ = true;
+    bool finished_ = false;
     bool lostAny_ = false;
 };
 
@@ -258,8 +275,8 @@ void BuildDebugPanel() {
 }
 
 // The game: the levels view (before the root, which counts the view's templates at its
-// start), the root, sound and effects, the in-level interface, the SDK's front and the runner
-// that plays the saved progress's levels.
+// start), the root, sound and effects, the in-level interface, the SDK's front (whose readiness
+// starts the screen flow) and the player that reports the levels.
 void BuildGame(engine::Scene& scene) {
     Brodix::RegisterGameTypes(reflect::Registry::Default());
     AddNotificationManager(scene);
@@ -275,7 +292,7 @@ void BuildGame(engine::Scene& scene) {
     BuildSoundAndEffects();
     BuildLevelInterface();
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
-    scene.CreateObject("GameLevelRunner").AddComponent<GameLevelRunner>();
+    scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
 }
 
 void BuildMain(engine::Scene& scene) {
@@ -283,6 +300,11 @@ void BuildMain(engine::Scene& scene) {
     Brodix::RegisterGameTypes(reflect::Registry::Default());
     PlaceSceneFile("scenes/MainScene", scene);
     BuildDebugPanel();
+    if (levelToPlay > 0 || uiDemo) {
+        // One level, or the interface demo, plays without the screen flow of the scene file.
+        Brodix::BrodixHalcyraLinks::initWindows = {};
+        Brodix::LevelLinks::screenFlowReady = {};
+    }
     if (levelToPlay > 0) {
         BuildLevel(scene);
         return;

@@ -6,7 +6,10 @@
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
+#include "game/App/Flow/FlowLinks.h"
+#include "game/App/Flow/RegisterFlowTypes.h"
 #include "game/App/GameRecords.h"
+#include "game/App/HCAnalyticsManager.h"
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/Level/RegisterLevelTypes.h"
 #include "game/App/Levels/BrodixLevelView.h"
@@ -127,6 +130,9 @@ void RegisterGameTypes(reflect::Registry& registry) {
         BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
         return sdk && sdk->IsBannerShown;
     };
+    RegisterFlowTypes(registry);
+    // The screen flow sends the game-finished event through the analytics above it.
+    FlowLinks::levelFinished = [](const std::string& level, int stars) { HCAnalyticsManager::LevelFinish(level, stars); };
     // A shown level asks the SDK wrapper (which lives above the levels module) for its
     // mid-level interstitial through this hook.
     BrodixLevelView::askMidLevelInterstitial = [] {

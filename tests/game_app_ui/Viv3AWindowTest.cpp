@@ -1,6 +1,6 @@
 // The game window base: Closed handlers run once at the next Close (handlers added while they
-// run included in the clearing), a window hidden without Close keeps them, and the one-press
-// guard.
+// run included in the clearing), a window hidden without Close keeps them until it is closed or
+// shown again, and the one-press guard.
 #include "game/App/UI/Viv3AWindow.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -59,6 +59,19 @@ TEST_F(Viv3AWindowTest, TheOnePressGuard) {
     window->Show();  // the base Show clears the guard
     EXPECT_FALSE(window->buttonPressed());
     EXPECT_TRUE(window->TryPressButton());
+}
+
+// A window hidden under another one still holds its earlier step's handler; showing it again
+// drops that handler, so its next close takes only the step subscribed after the showing.
+TEST_F(Viv3AWindowTest, ShowingAgainDropsTheHandlersOfAnEarlierStep) {
+    std::vector<int> ran;
+    window->SetShown(true);
+    window->SubscribeOnClosed([&] { ran.push_back(1); });
+    window->SetShown(false);  // covered by another window, not closed
+    window->Show();
+    window->SubscribeOnClosed([&] { ran.push_back(2); });
+    window->Close();
+    EXPECT_EQ(ran, (std::vector<int>{2}));
 }
 
 }  // namespace

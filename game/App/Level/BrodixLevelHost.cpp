@@ -92,8 +92,13 @@ void BrodixLevelHost::SetUpButtons() {
 }
 
 void BrodixLevelHost::LevelManagerReady(GameManager& /*manager*/) {
-    SetUpButtons();
-    if (LevelLinks::screenFlowReady) LevelLinks::screenFlowReady();
+    // The screen flow sets the buttons up itself (it also knows the level changes); without
+    // one the plain set-up applies.
+    if (LevelLinks::screenFlowReady) {
+        LevelLinks::screenFlowReady();
+    } else {
+        SetUpButtons();
+    }
 }
 
 void BrodixLevelHost::ActivateAdsWhenReady(GameManager& manager) {

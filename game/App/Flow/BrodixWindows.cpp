@@ -491,7 +491,7 @@ void BrodixWindows::OnGameManagerInitialized() {
 
     if (levelChanged) {
         LastLevelIndex = index;
-        if (FlowLinks::resetFreeRestarts) FlowLinks::resetFreeRestarts();
+        if (BrodixRestartButton* restart = BrodixRestartButton::instance()) restart->ResetFreeRestarts();
         if (BrodixTipsCountController* tips = TipsController()) tips->TipUsedOnThisLevel = false;
     }
 
@@ -508,8 +508,8 @@ void BrodixWindows::OnGameManagerInitialized() {
     if (BrodixRestartButton* restart = BrodixRestartButton::instance()) {
         restart->gameObject().SetActive(index >= 1 && restartAllowed);
         restart->SetInteractable(false);
-        restart->SetSpark(false);
-        if (FlowLinks::refreshRestartButton) FlowLinks::refreshRestartButton();
+        restart->ShowSpark(false);
+        restart->UpdateView();
     }
     if (BrodixTipButton* tip = BrodixTipButton::instance()) tip->UpdateView();
     if (BrodixUndoButton* undo = BrodixUndoButton::instance()) undo->UpdateView();

@@ -12,15 +12,9 @@ class FlowLinks {
 public:
     // HCAnalyticsManager.LevelFinish(level text, stars).
     static inline std::function<void(const std::string& levelText, int stars)> levelFinished;
-    // The restart button's freeRestartsCount back to 1 (a changed level).
-    static inline std::function<void()> resetFreeRestarts;
-    // The restart button redraws its price and faces.
-    static inline std::function<void()> refreshRestartButton;
 
     static void Reset() {
         levelFinished = {};
-        resetFreeRestarts = {};
-        refreshRestartButton = {};
     }
 };
 

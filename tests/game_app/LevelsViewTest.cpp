@@ -124,6 +124,8 @@ TEST_F(LevelsViewTest, ShippedLevelsConfigNamesAndDrawsEveryKindWithTemplates) {
         EXPECT_FALSE(kind->GetDescription().empty());
         EXPECT_TRUE(kind->icon.texture) << kind->name << " has no icon";
     }
+    // The level caption's word comes from the shipped localisation table, not its key.
+    EXPECT_EQ(LevelConfig::Translate("UI_Header_Level"), "Level");
     EXPECT_EQ(errors.count(), 0) << (errors.lines.empty() ? "" : errors.lines.front());
     engine::DestroyImmediate(shipped);
     engine::DestroyImmediate(config);

@@ -2,6 +2,7 @@
 
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/Levels/BrodixLevelsView.h"
+#include "game/App/Windows/ResultWindowAds.h"
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/RoutineWait.h"
@@ -83,39 +84,18 @@ void BrodixBonusInterruptionWindow::OnDisable() {
 }
 
 engine::Routine BrodixBonusInterruptionWindow::RevealNoThanks() {
-    float delay = GameConfig::Current().noThanksDelay;
-    if (!std::isfinite(delay) || delay < 0.0f) {
-        engine::Log::Error("GameConfig.noThanksDelay {0} is not a delay: no thanks shows at once", delay);
-        delay = 0.0f;
-    }
-    co_await engine::WaitRealSeconds(delay);
+    co_await engine::WaitRealSeconds(NoThanksDelay());
     SetActive(_noThanksButton, true);
 }
 
 void BrodixBonusInterruptionWindow::OnContinuePressed() {
     if (!TryPressButton()) return;
-    const auto showing = showing_.current();
-    LevelLinks::Rewarded({this,
-                          [this, showing](bool earned) {
-                              if (!showing_.Is(showing)) return;
-                              ResetButtonPressed();
-                              if (!earned) return;
-                              ContinuePressed = true;
-                              Close();
-                          }},
-                         AdPlacement::bonusLevel_continue_rv);
+    RewardedThenClose(*this, showing_, ContinuePressed, AdPlacement::bonusLevel_continue_rv);
 }
 
 void BrodixBonusInterruptionWindow::OnNoThanksPressed() {
     if (!TryPressButton()) return;
-    const auto showing = showing_.current();
-    LevelLinks::Interstitial({this,
-                              [this, showing] {
-                                  if (!showing_.Is(showing)) return;
-                                  ResetButtonPressed();
-                                  Close();
-                              }},
-                             AdPlacement::bonusLevel_skip_fs);
+    InterstitialThenClose(*this, showing_, AdPlacement::bonusLevel_skip_fs);
 }
 
 }  // namespace Brodix::UI

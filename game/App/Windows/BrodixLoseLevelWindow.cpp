@@ -2,6 +2,7 @@
 
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/Levels/BrodixLevelsView.h"
+#include "game/App/Windows/ResultWindowAds.h"
 #include "platform/base/Log.h"
 #include "platform/engine/RoutineWait.h"
 #include "platform/engine/SceneObject.h"
@@ -57,28 +58,12 @@ engine::Routine BrodixLoseLevelWindow::Revealing() {
 
 void BrodixLoseLevelWindow::OnRestartPressed() {
     if (!TryPressButton()) return;
-    const auto showing = showing_.current();
-    LevelLinks::Interstitial({this,
-                              [this, showing] {
-                                  if (!showing_.Is(showing)) return;
-                                  ResetButtonPressed();
-                                  Close();
-                              }},
-                             AdPlacement::loseLevel_restart_fs);
+    InterstitialThenClose(*this, showing_, AdPlacement::loseLevel_restart_fs);
 }
 
 void BrodixLoseLevelWindow::OnSkipPressed() {
     if (!TryPressButton()) return;
-    const auto showing = showing_.current();
-    LevelLinks::Rewarded({this,
-                          [this, showing](bool earned) {
-                              if (!showing_.Is(showing)) return;
-                              ResetButtonPressed();
-                              if (!earned) return;
-                              SkipPressed = true;
-                              Close();
-                          }},
-                         AdPlacement::loseLevel_restart_fs);
+    RewardedThenClose(*this, showing_, SkipPressed, AdPlacement::loseLevel_restart_fs);
 }
 
 }  // namespace Brodix::UI

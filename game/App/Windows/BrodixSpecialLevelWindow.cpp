@@ -2,6 +2,7 @@
 
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/Levels/BrodixLevelsView.h"
+#include "game/App/Windows/ResultWindowAds.h"
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/RoutineWait.h"
@@ -65,27 +66,13 @@ void BrodixSpecialLevelWindow::OnDisable() {
 }
 
 engine::Routine BrodixSpecialLevelWindow::RevealNoThanks() {
-    float delay = GameConfig::Current().noThanksDelay;
-    if (!std::isfinite(delay) || delay < 0.0f) {
-        engine::Log::Error("GameConfig.noThanksDelay {0} is not a delay: no thanks shows at once", delay);
-        delay = 0.0f;
-    }
-    co_await engine::WaitRealSeconds(delay);
+    co_await engine::WaitRealSeconds(NoThanksDelay());
     SetActive(noThanksButton, true);
 }
 
 void BrodixSpecialLevelWindow::OnPlayPressed() {
     if (!TryPressButton()) return;
-    const auto showing = showing_.current();
-    LevelLinks::Rewarded({this,
-                          [this, showing](bool earned) {
-                              if (!showing_.Is(showing)) return;
-                              ResetButtonPressed();
-                              if (!earned) return;
-                              PlayPressed = true;
-                              Close();
-                          }},
-                         AdPlacement::specialLevel_rv);
+    RewardedThenClose(*this, showing_, PlayPressed, AdPlacement::specialLevel_rv);
 }
 
 void BrodixSpecialLevelWindow::OnPlayFreePressed() {
@@ -96,14 +83,7 @@ void BrodixSpecialLevelWindow::OnPlayFreePressed() {
 
 void BrodixSpecialLevelWindow::OnNoThanksPressed() {
     if (!TryPressButton()) return;
-    const auto showing = showing_.current();
-    LevelLinks::Interstitial({this,
-                              [this, showing] {
-                                  if (!showing_.Is(showing)) return;
-                                  ResetButtonPressed();
-                                  Close();
-                              }},
-                             AdPlacement::specialLevel_skip_fs);
+    InterstitialThenClose(*this, showing_, AdPlacement::specialLevel_skip_fs);
 }
 
 }  // namespace Brodix::UI

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -34,18 +35,40 @@ TEST(SaveCrash, KilledDuringRepeatedSavesAlwaysLeavesALoadableSave) {
     gameworldtest::BuildFullGameWorld();
     ASSERT_TRUE(SaveFront::SaveWorld());
 
+    // One round of the child's loop, timed here, sets the window the kill falls in; the kill
+    // waits until the child has finished its first save so that a slow fork on a loaded
+    // machine cannot make every kill land before the saving starts.
+    const auto roundStart = std::chrono::steady_clock::now();
+    gameworldtest::BuildFullGameWorld(1);
+    ASSERT_TRUE(SaveFront::SaveWorld());
+    const auto roundMicros = std::max<long long>(
+        50, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - roundStart).count());
+
     engine::Random::Seed(20240611);
     int killedMidSave = 0;
     for (int round = 0; round < 200; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             for (int salt = 1;; ++salt) {
                 gameworldtest::BuildFullGameWorld(salt);
                 SaveFront::SaveWorld();
+                if (salt == 1) {
+                    const char one = 1;
+                    (void)!::write(ready[1], &one, 1);
+                    ::close(ready[1]);
+                }
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(engine::Random::Range(0, 4000)));
+        ::close(ready[1]);
+        char got = 0;
+        ASSERT_EQ(::read(ready[0], &got, 1), 1) << "round " << round;
+        ::close(ready[0]);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(engine::Random::Range(0, static_cast<int>(std::min<long long>(3 * roundMicros, 200000)))));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

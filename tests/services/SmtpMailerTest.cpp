@@ -1,106 +1,49 @@
 // SmtpMailer against a real SMTP server on loopback (aiosmtpd with STARTTLS and a certificate
 // made for the test run).
 #include "platform/services/SmtpMailer.h"
+#include "tests/support/LoopbackSmtpServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUser = "sender@example.test";
-constexpr const char* kPassword = "qwertyuiopasdfgh";
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::LoopbackSmtpServer;
+constexpr const char* kUser = LoopbackSmtpServer::kUser;
+constexpr const char* kPassword = LoopbackSmtpServer::kPassword;
 
 class SmtpServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/kt-smtp-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        for (const char* name : {"server", "stranger"}) {
-            const std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                                    " -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
-                                    " -keyout " + (dir_ / (std::string(name) + ".key")).string() +
-                                    " -out " + (dir_ / (std::string(name) + ".pem")).string() + " >/dev/null 2>&1";
-            ASSERT_EQ(std::system(cmd.c_str()), 0) << "openssl could not make a test certificate: " << cmd;
-        }
-        const fs::path script = fs::path(KT_SOURCE_DIR) / "tests/services/smtp_server.py";
-        const fs::path ready = dir_ / "ready";
-        std::vector<std::string> args = {"/usr/bin/python3", script.string(),
-                                         "--cert", (dir_ / "server.pem").string(),
-                                         "--key", (dir_ / "server.key").string(),
-                                         "--out", (dir_ / "mail.jsonl").string(),
-                                         "--ready", ready.string(),
-                                         "--user", kUser, "--password", kPassword};
-        const std::string serverLog = (dir_ / "server.log").string();
-        pid_ = fork();
-        ASSERT_GE(pid_, 0);
-        if (pid_ == 0) {
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            if (!freopen(serverLog.c_str(), "w", stdout) || !freopen(serverLog.c_str(), "a", stderr)) _exit(126);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!fs::exists(ready)) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                FAIL() << "the test SMTP server did not start (needs /usr/bin/python3 with aiosmtpd, "
-                          "Debian package python3-aiosmtpd); its output:\n" << ReadAll(serverLog);
-            }
-            if (std::chrono::steady_clock::now() > deadline)
-                FAIL() << "the test SMTP server did not get ready in 20 s; its output:\n" << ReadAll(serverLog);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        port_ = std::stoi(ReadAll(ready));
+        server_ = new LoopbackSmtpServer;
+        const std::string failure = server_->Start();
+        ASSERT_EQ(failure, "") << "needs /usr/bin/python3 with aiosmtpd (Debian package python3-aiosmtpd)";
+        ASSERT_TRUE(server_->MakeCertificate("stranger")) << "openssl could not make a test certificate";
     }
 
     static void TearDownTestSuite() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        if (server_) server_->Stop();
+        delete server_;
+        server_ = nullptr;
     }
 
     void SetUp() override {
-        ASSERT_GT(port_, 0) << "no test SMTP server";
-        fs::remove(dir_ / "mail.jsonl");
+        ASSERT_TRUE(server_ && server_->port() > 0) << "no test SMTP server";
+        server_->ClearReceived();
     }
 
     static services::SmtpAccount Account() {
         services::SmtpAccount a;
         a.server = "127.0.0.1";
-        a.port = port_;
-        a.user = kUser;
+        a.port = server_->port();
+        a.user = LoopbackSmtpServer::kUser;
         a.password = kPassword;
-        a.caFile = (dir_ / "server.pem").string();
+        a.caFile = server_->caFile();
         a.timeoutSeconds = 20;
         return a;
     }
@@ -112,16 +55,9 @@ protected:
         return future.get();
     }
 
-    static std::vector<nlohmann::json> Received() {
-        std::vector<nlohmann::json> mails;
-        std::ifstream in(dir_ / "mail.jsonl");
-        for (std::string line; std::getline(in, line);) mails.push_back(nlohmann::json::parse(line));
-        return mails;
-    }
+    static std::vector<nlohmann::json> Received() { return server_->Received(); }
 
-    static inline fs::path dir_;
-    static inline pid_t pid_ = -1;
-    static inline int port_ = 0;
+    static inline LoopbackSmtpServer* server_ = nullptr;
 };
 
 TEST_F(SmtpServer, DeliversSubjectAndBodyAfterStartTlsAndLogin) {
@@ -157,7 +93,7 @@ TEST_F(SmtpServer, SubjectLosesLineBreaksAndCannotAddHeaders) {
     };
     services::SmtpMailer mailer;
     for (const auto& c : cases) {
-        fs::remove(dir_ / "mail.jsonl");
+        server_->ClearReceived();
         ASSERT_EQ(SendAndWait(mailer, {"sender@example.test", "devs@example.test", c.subject, "x"}, Account()), "");
         const auto mails = Received();
         ASSERT_EQ(mails.size(), 1u);
@@ -182,7 +118,7 @@ TEST_F(SmtpServer, FailuresGiveAReasonWithoutThePassword) {
     };
     const Case cases[] = {
         {"wrong password", with([](auto& a) { a.password = "wrongwrongwrongw"; }), good, "Login denied"},
-        {"untrusted certificate", with([](auto& a) { a.caFile = (dir_ / "stranger.pem").string(); }), good, "certificate"},
+        {"untrusted certificate", with([](auto& a) { a.caFile = server_->certificateFile("stranger"); }), good, "certificate"},
         {"nothing listening", with([](auto& a) { a.port = 1; }), good, "connect"},
         {"no server set", with([](auto& a) { a.server.clear(); }), good, "no mail server"},
         {"server with a path", with([](auto& a) { a.server = "127.0.0.1/evil"; }), good, "host name"},
@@ -198,7 +134,7 @@ TEST_F(SmtpServer, FailuresGiveAReasonWithoutThePassword) {
         EXPECT_EQ(reason.find("wrongwrongwrongw"), std::string::npos) << c.what << ": " << reason;
     }
     EXPECT_TRUE(Received().empty());
-    EXPECT_EQ(ReadAll(dir_ / "server.log").find(kPassword), std::string::npos);
+    EXPECT_EQ(server_->serverOutput().find(kPassword), std::string::npos);
 }
 
 TEST(SmtpMailerCompose, LinesStayShortAndHeadersComplete) {

@@ -31,11 +31,7 @@ public:
         char pattern[] = "/tmp/kt-smtp-XXXXXX";
         if (!mkdtemp(pattern)) return "no temp folder";
         dir_ = pattern;
-        const std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                                " -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
-                                " -keyout " + (dir_ / "server.key").string() + " -out " + (dir_ / "server.pem").string() +
-                                " >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) != 0) return "openssl could not make a test certificate";
+        if (!MakeCertificate("server")) return "openssl could not make a test certificate";
         const fs::path script = fs::path(KT_SOURCE_DIR) / "tests/services/smtp_server.py";
         const fs::path ready = dir_ / "ready";
         std::vector<std::string> args = {"/usr/bin/python3", script.string(), "--cert", (dir_ / "server.pem").string(),
@@ -75,6 +71,19 @@ public:
         std::error_code ignored;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
     }
+
+    // A self-signed certificate for localhost made for the run, <name>.pem and <name>.key in the
+    // server's folder (the server's own is "server"; tests make strangers it does not trust).
+    bool MakeCertificate(const std::string& name) const {
+        const std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
+                                " -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost"
+                                " -keyout " + (dir_ / (name + ".key")).string() + " -out " +
+                                (dir_ / (name + ".pem")).string() + " >/dev/null 2>&1";
+        return std::system(cmd.c_str()) == 0;
+    }
+    std::string certificateFile(const std::string& name) const { return (dir_ / (name + ".pem")).string(); }
+    // What the server printed (its log must never hold a password).
+    std::string serverOutput() const { return ReadAll(dir_ / "server.log"); }
 
     int port() const { return port_; }
     std::string caFile() const { return (dir_ / "server.pem").string(); }

@@ -2,6 +2,7 @@
 #include "LaunchOptions.h"
 
 #include "game/App/Autoplay/ScriptedFinger.h"
+#include "game/App/Autoplay/ScriptedGamePlayer.h"
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Flow/BrodixMainMenuWindow.h"
@@ -45,6 +46,8 @@ namespace {
 
 int levelToPlay = 0;
 int levelsInARow = 0;  // game mode: levels before the run ends (0: no end)
+int autoplayGame = 0;  // game mode: levels the scripted game player plays (0: no such player)
+engine::Ref<Brodix::Autoplay::ScriptedGamePlayer> gamePlayer;
 bool gameMode = false;  // no --level: the saved progress's levels, one after another
 bool autoplay = false;
 bool uiDemo = false;
@@ -315,6 +318,12 @@ void BuildGame(engine::Scene& scene) {
     BuildLevelInterface();
     PlaceCoinPayout();
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
+    if (autoplayGame > 0) {
+        auto& player = scene.CreateObject("ScriptedGamePlayer").AddComponent<Brodix::Autoplay::ScriptedGamePlayer>();
+        player.levelsToPlay = autoplayGame;
+        gamePlayer = &player;
+        return;
+    }
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
 }
 
@@ -341,9 +350,18 @@ void BuildMain(engine::Scene& scene) {
 
 }  // namespace
 
-int LevelExitCode() { return exitCode; }
+int LevelExitCode() {
+    if (autoplayGame > 0) return gamePlayer && gamePlayer->succeeded() ? 0 : 1;
+    return exitCode;
+}
 
 void ReportUnfinishedLevel() {
+    if (autoplayGame > 0) {
+        if (gamePlayer && gamePlayer->finished()) return;
+        std::printf("unfinished: %d of %d levels played\n", gamePlayer ? gamePlayer->levelsPlayed() : 0, autoplayGame);
+        std::fflush(stdout);
+        return;
+    }
     if (levelReported) return;
     if (levelToPlay > 0) {
         std::printf("level %d: unfinished\n", levelToPlay);
@@ -359,6 +377,7 @@ void ReportUnfinishedLevel() {
 void RegisterDemoScenes(const LaunchOptions& options) {
     levelToPlay = options.level;
     levelsInARow = options.levels;
+    autoplayGame = options.autoplayGame;
     gameMode = options.level == 0 && !options.uiDemo;
     autoplay = options.autoplay;
     uiDemo = options.uiDemo;

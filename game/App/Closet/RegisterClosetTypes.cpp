@@ -1,11 +1,23 @@
 #include "game/App/Closet/RegisterClosetTypes.h"
 
+#include "game/App/Closet/ToysClosetCamera.h"
 #include "game/App/Closet/ToysClosetController.h"
+#include "game/App/Closet/ToysClosetFloor.h"
+#include "game/App/Closet/ToysClosetStar.h"
+#include "game/App/Closet/ToysClosetToy.h"
+#include "game/App/Closet/ToysClosetUnlockButton.h"
+#include "platform/engine/ComponentTypes.h"
 
 namespace Brodix {
 
 void RegisterClosetTypes(reflect::Registry& registry) {
     registry.Class<ToysClosetController>("Brodix.ToysClosetController").Base<KestruneTools::ECSGame::Controller>();
+    if (engine::ComponentTypes::Find("Brodix.ToysClosetToy")) return;
+    engine::RegisterComponent<ToysClosetToy>(registry, "Brodix.ToysClosetToy");
+    engine::RegisterComponent<ToysClosetStar>(registry, "Brodix.ToysClosetStar");
+    engine::RegisterComponent<ToysClosetFloor>(registry, "Brodix.ToysClosetFloor");
+    engine::RegisterComponent<ToysClosetUnlockButton>(registry, "Brodix.ToysClosetUnlockButton");
+    engine::RegisterComponent<ToysClosetCamera>(registry, "Brodix.ToysClosetCamera");
 }
 
 }  // namespace Brodix

@@ -416,9 +416,9 @@ void PlayMarker(SpriteCanvas& c) {
 
 void Shelf(SpriteCanvas& c) {
     // A wooden plank seen from the front: a lighter top, grain lines and a dark lip.
-    c.Fill([](float x, float y) { return RoundRect(x, y, 0, 0, 512, 64, 8); }, {0.42f, 0.25f, 0.13f, 1.0f});
-    c.Fill([](float x, float y) { return RoundRect(x, y, 3, 3, 509, 52, 6); }, {0.72f, 0.50f, 0.30f, 1.0f});
-    c.Fill([](float x, float y) { return RoundRect(x, y, 3, 3, 509, 16, 6); }, {0.84f, 0.64f, 0.42f, 1.0f});
+    c.Fill([](float x, float y) { return RoundRect(x, y, 1, 1, 511, 63, 8); }, {0.42f, 0.25f, 0.13f, 1.0f});
+    c.Fill([](float x, float y) { return RoundRect(x, y, 4, 4, 508, 52, 6); }, {0.72f, 0.50f, 0.30f, 1.0f});
+    c.Fill([](float x, float y) { return RoundRect(x, y, 4, 4, 508, 16, 6); }, {0.84f, 0.64f, 0.42f, 1.0f});
     for (int k = 0; k < 4; ++k) {
         const float x0 = 40.0f + 120.0f * static_cast<float>(k), yy = 30.0f + 6.0f * static_cast<float>(k % 2);
         c.Fill([=](float x, float y) { return Capsule(x, y, x0, yy, x0 + 70.0f, yy + 2.0f, 1.5f); },

@@ -75,6 +75,14 @@ TEST_F(ToysClosetToyTest, SetUpStates) {
         EXPECT_EQ(toy.StarsCount, r.stars) << where;
         EXPECT_FALSE(Active(toy._playButton)) << where;
     }
+    // The call-to-action glint runs until stopped.
+    ToysClosetToy& toy = MakeToy(camera, "Level1", 9, false, 0, false);
+    ASSERT_TRUE(toy.uiSpark);
+    toy.PlaySpark();
+    Steps(120);
+    EXPECT_TRUE(toy.uiSpark->gameObject().activeSelf());
+    toy.StopSpark();
+    EXPECT_FALSE(toy.uiSpark->gameObject().activeSelf());
 }
 
 TEST_F(ToysClosetToyTest, TheToyIdIsTheHashOfItsLevelName) {

@@ -73,6 +73,7 @@ TEST_F(ToysClosetToyTest, SetUpStates) {
         EXPECT_EQ(toy.isToyInstantiated, r.model) << where;
         EXPECT_EQ(toy.ActiveStarsCount(), r.activeStars) << where;
         EXPECT_EQ(toy.StarsCount, r.stars) << where;
+        EXPECT_EQ(toy.levelNumber->text, fmt::format("{0}", index)) << where << ": numbered from 1";
         EXPECT_FALSE(Active(toy._playButton)) << where;
     }
     // The call-to-action glint runs until stopped.

@@ -4,6 +4,7 @@
 #include "game/App/BrodixGeneralConfig.h"
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
+#include "game/App/Closet/ClosetAds.h"
 #include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Flow/FlowLinks.h"
@@ -168,6 +169,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
         else
             done.Run(false);
     };
+    ClosetAds::rewardedShow = WindowAds::rewardedShow;
     WindowAds::bannerShown = [] {
         BrodixHalcyraManager* sdk = BrodixHalcyraManager::instance();
         return sdk && sdk->IsBannerShown;

@@ -204,7 +204,8 @@ void ScriptedGamePlayer::PressThroughTheScreens() {
         {"BrodixRateAppWindow", "CloseButton"},
         {"StoreWindow", "Close"},
         {"GetCoinsWindow", "NoThanks"},
-        {"BrodixMainMenuWindow", "Play"},
+        // One round trip through the skins window from the menu, before the second level.
+        {"BrodixMainMenuWindow", !skinsVisited_ && BrodixLevelsController::currLocationInd() == 1 ? "Skins" : "Play"},
     };
     for (const Choice& choice : choices) {
         const std::string_view button = choice.button;
@@ -213,7 +214,9 @@ void ScriptedGamePlayer::PressThroughTheScreens() {
         if (!finger_->Press(button, window)) continue;
         pressAfterFrame_ = engine::Time::frameCount() + pressGapFrames;
         lastProgress_ = engine::Time::unscaledTime();
-        if (window == "BrodixMainMenuWindow") {
+        if (button == "Skins") {
+            skinsVisited_ = true;
+        } else if (window == "BrodixMainMenuWindow") {
             ++playPresses_;
             coinsAtPlay_ = Coins();
         }

@@ -16,7 +16,8 @@
 //   special level    play (free, else its video once; no thanks when it was not earned);
 //                    the bonus level it brings is played too.  bonus interruption: no thanks
 //   rate-us          close;  store: close;  get coins: no thanks
-//   main menu        Play
+//   main menu        Play; once, before the second level, the skins button first (the skins
+//                    window then closed), a round trip that must not start a level
 // Bonus levels do not count towards levelsToPlay.
 //
 // Checks as it plays: every Play press starts the level exactly once (the flow's StartLevel
@@ -82,6 +83,7 @@ private:
     float lastProgress_ = 0.0f;
     bool sewPending_ = false;
     bool finished_ = false;
+    bool skinsVisited_ = false;
 
     // The win waiting for its payout.
     bool winPending_ = false;

@@ -114,6 +114,12 @@ void ScriptedGamePlayer::OnResult(bool won) {
         level_ ? level_->gameObject().GetComponentInChildren<Brodix::GameManager>(true) : nullptr;
     const int stars = game ? game->starsCount : 0;
     CheckStartCount();
+    // A level the sewing never wins comes back after each loss: the run gives up in the end.
+    if (++results_ > 3 * levelsToPlay + 3) {
+        Fail(fmt::format("{0} results without {1} regular levels played", results_, levelsToPlay));
+        Finish();
+        return;
+    }
     if (winPending_) Fail(fmt::format("a result of level {0} arrived before the last win was paid", number));
     if (!won) {
         if (bonus) {

@@ -21,9 +21,11 @@
 // Bonus levels do not count towards levelsToPlay.
 //
 // Checks as it plays: every Play press starts the level exactly once (the flow's StartLevel
-// count) and every win is credited once (one payout, the coins counted in). A broken check,
-// a lost level or a run that stops moving (no press and no result for stallSeconds) makes
-// the run fail: succeeded() is false and the reason is printed.
+// count), the balance does not change while a level plays, and every win credits its reward
+// once (times one of the bar's multipliers after the bar). A broken check, a lost level, a
+// run that stops moving (no press and no result for stallSeconds) or one that keeps losing
+// (more than 3 x levelsToPlay + 3 results) makes the run fail: succeeded() is false and the
+// reason is printed.
 //
 // Owns its finger (a sibling component it adds) and nothing else; it reads the flow, the
 // levels controller and the money through their singletons each frame.
@@ -78,6 +80,7 @@ private:
     std::string failure_;
     int played_ = 0;
     int bonusPlayed_ = 0;
+    int results_ = 0;  // wins and losses, bonus levels included
     int playPresses_ = 0;
     int pressAfterFrame_ = 0;
     float lastProgress_ = 0.0f;

@@ -3,14 +3,22 @@
 # of every line adding up to the coins the save holds, the level index past the tenth level,
 # and exactly one level start and one game-finished event in the SDK's call log per level
 # played. A second run on that folder continues at level 11.
-set(_dir "${WORK}/autoplaygame")
+# With -DCOMPLETION=frame the SDK answers in the next frame instead (its ads, videos and the
+# start-game gate), and five levels are played.
+set(_sdk)
+set(_name autoplaygame)
+if(COMPLETION)
+  set(_sdk --sdk-completion ${COMPLETION})
+  set(_name autoplaygame_${COMPLETION})
+endif()
+set(_dir "${WORK}/${_name}")
 file(REMOVE_RECURSE "${_dir}")
 file(MAKE_DIRECTORY "${_dir}")
 
 # Runs the player for `count` levels; fills _out and the parsed results.
 function(play count)
   execute_process(
-    COMMAND "${SEWING}" --headless --autoplay-game ${count} --fixed-dt 0.0166667 --seed 1 --sdk-log --data-dir "${_dir}"
+    COMMAND "${SEWING}" --headless --autoplay-game ${count} --fixed-dt 0.0166667 --seed 1 --sdk-log ${_sdk} --data-dir "${_dir}"
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
   if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "sewing --autoplay-game ${count} exited with ${_rc}\n${_out}${_err}")
@@ -59,6 +67,11 @@ function(check first last coinsBefore)
   set(_coins ${_coins} PARENT_SCOPE)
 endfunction()
 
+if(COMPLETION)
+  play(5)
+  check(1 5 0)
+  return()
+endif()
 play(10)
 check(1 10 0)
 play(1)

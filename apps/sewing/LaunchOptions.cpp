@@ -73,10 +73,11 @@ const char* LaunchOptions::Help() {
            "  --autoplay-game N     a scripted player boots the game and plays N levels through its\n"
            "                        screens, pressing the buttons with a finger (Play; the\n"
            "                        multiplier bar on every third level, no thanks on the others;\n"
-           "                        restart after a loss; every offer declined) and sewing each\n"
-           "                        level as --autoplay does. It prints\n"
+           "                        restart after a loss; try, then close, on the new-skin and\n"
+           "                        skins windows; a bonus level offered is played) and sewing\n"
+           "                        each level as --autoplay does. It prints\n"
            "                        \"level I: win, S stars, +C coins\" per level (\"bonus level B:\n"
-           "                        ...\" for a bonus level the flow brings) and then\n"
+           "                        ...\" for a bonus level, which does not count) and then\n"
            "                        \"saved: level index L, C coins, H hints\" read back from the\n"
            "                        save file; exits 0 when all N levels were won\n"
            "  --ui-demo             show the interface demo: a window with a title, a toggle, three\n"
@@ -97,9 +98,9 @@ const char* LaunchOptions::Help() {
            "  --sdk-log             print every SDK call (frame, operation, placement or event,\n"
            "                        arguments) when the run ends\n"
            "\n"
-           "Exit codes: 0 success (a won level; every level of --autoplay-game won), 1 a lost\n"
-           "or unfinished level, a failed check of --autoplay-game or a failed screenshot, 2 a bad flag or value, an unknown level or a data folder that cannot be\n"
-           "created.\n";
+           "Exit codes: 0 success (a won level; with --autoplay-game every level won), 1 a lost\n"
+           "or unfinished level, a failed check of --autoplay-game or a failed screenshot, 2 a\n"
+           "bad flag or value, an unknown level or a data folder that cannot be created.\n";
 }
 
 void LaunchOptions::ApplySdkOverrides(services::SimulatedSdkSettings& settings) const {

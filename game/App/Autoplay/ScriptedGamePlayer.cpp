@@ -114,6 +114,12 @@ void ScriptedGamePlayer::OnResult(bool won) {
         level_ ? level_->gameObject().GetComponentInChildren<Brodix::GameManager>(true) : nullptr;
     const int stars = game ? game->starsCount : 0;
     CheckStartCount();
+    // A level the sewing never wins comes back after each loss: the run gives up in the end.
+    if (++results_ > 3 * levelsToPlay + 3) {
+        Fail(fmt::format("{0} results without {1} regular levels played", results_, levelsToPlay));
+        Finish();
+        return;
+    }
     if (winPending_) Fail(fmt::format("a result of level {0} arrived before the last win was paid", number));
     if (!won) {
         if (bonus) {
@@ -204,7 +210,8 @@ void ScriptedGamePlayer::PressThroughTheScreens() {
         {"BrodixRateAppWindow", "CloseButton"},
         {"StoreWindow", "Close"},
         {"GetCoinsWindow", "NoThanks"},
-        {"BrodixMainMenuWindow", "Play"},
+        // One round trip through the skins window from the menu, before the second level.
+        {"BrodixMainMenuWindow", !skinsVisited_ && BrodixLevelsController::currLocationInd() == 1 ? "Skins" : "Play"},
     };
     for (const Choice& choice : choices) {
         const std::string_view button = choice.button;
@@ -213,7 +220,9 @@ void ScriptedGamePlayer::PressThroughTheScreens() {
         if (!finger_->Press(button, window)) continue;
         pressAfterFrame_ = engine::Time::frameCount() + pressGapFrames;
         lastProgress_ = engine::Time::unscaledTime();
-        if (window == "BrodixMainMenuWindow") {
+        if (button == "Skins") {
+            skinsVisited_ = true;
+        } else if (window == "BrodixMainMenuWindow") {
             ++playPresses_;
             coinsAtPlay_ = Coins();
         }

@@ -16,13 +16,16 @@
 //   special level    play (free, else its video once; no thanks when it was not earned);
 //                    the bonus level it brings is played too.  bonus interruption: no thanks
 //   rate-us          close;  store: close;  get coins: no thanks
-//   main menu        Play
+//   main menu        Play; once, before the second level, the skins button first (the skins
+//                    window then closed), a round trip that must not start a level
 // Bonus levels do not count towards levelsToPlay.
 //
 // Checks as it plays: every Play press starts the level exactly once (the flow's StartLevel
-// count) and every win is credited once (one payout, the coins counted in). A broken check,
-// a lost level or a run that stops moving (no press and no result for stallSeconds) makes
-// the run fail: succeeded() is false and the reason is printed.
+// count), the balance does not change while a level plays, and every win credits its reward
+// once (times one of the bar's multipliers after the bar). A broken check, a lost level, a
+// run that stops moving (no press and no result for stallSeconds) or one that keeps losing
+// (more than 3 x levelsToPlay + 3 results) makes the run fail: succeeded() is false and the
+// reason is printed.
 //
 // Owns its finger (a sibling component it adds) and nothing else; it reads the flow, the
 // levels controller and the money through their singletons each frame.
@@ -77,11 +80,13 @@ private:
     std::string failure_;
     int played_ = 0;
     int bonusPlayed_ = 0;
+    int results_ = 0;  // wins and losses, bonus levels included
     int playPresses_ = 0;
     int pressAfterFrame_ = 0;
     float lastProgress_ = 0.0f;
     bool sewPending_ = false;
     bool finished_ = false;
+    bool skinsVisited_ = false;
 
     // The win waiting for its payout.
     bool winPending_ = false;

@@ -7,6 +7,7 @@
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/BrodixRoot.h"
 #include "game/App/Debug/RegisterGameDebugTypes.h"
+#include "game/App/FlowScript/FlowScriptRunner.h"
 #include "game/App/GameRegistration.h"
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsController.h"
@@ -293,6 +294,8 @@ void BuildGame(engine::Scene& scene) {
     BuildLevelInterface();
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
+    // --flow: the script's runner drives the screens.
+    if (Brodix::FlowScriptRunner::installed()) scene.CreateObject("FlowScriptRunner").AddComponent<Brodix::FlowScriptRunner>();
 }
 
 void BuildMain(engine::Scene& scene) {

@@ -25,12 +25,14 @@ TEST(FlowScriptTest, ReadsEveryActionWithItsOptions) {
         {"expectCoins": 65},
         {"sdk": {"rewarded": "closed", "interstitial": false, "cohort": "", "hold": true, "complete": "all"}},
         {"sew": "win"}, {"sew": true}, {"lose": true},
-        {"screenshot": "docs/menu.png"}
-    ]})";
+        {"screenshot": "docs/menu.png"},
+        {"win": 2}
+    ], "cohort": "30_NewBonus"})";
     FlowScript script;
     std::string error;
     ASSERT_TRUE(FlowScript::Parse(text, script, error)) << error;
-    ASSERT_EQ(script.steps.size(), 13u);
+    ASSERT_EQ(script.steps.size(), 14u);
+    EXPECT_EQ(script.cohort, "30_NewBonus");
     const auto& s = script.steps;
 
     EXPECT_EQ(s[0].kind, FlowStep::Kind::Press);
@@ -73,6 +75,9 @@ TEST(FlowScriptTest, ReadsEveryActionWithItsOptions) {
     EXPECT_EQ(s[11].kind, FlowStep::Kind::Lose);
     EXPECT_EQ(s[12].kind, FlowStep::Kind::Screenshot);
     EXPECT_EQ(s[12].text, "docs/menu.png");
+    EXPECT_EQ(s[13].kind, FlowStep::Kind::Win);
+    EXPECT_EQ(s[13].number, 2);
+    EXPECT_EQ(s[13].Describe(), "win the level with 2 stars");
 }
 
 TEST(FlowScriptTest, TakesABareListOfSteps) {
@@ -81,6 +86,7 @@ TEST(FlowScriptTest, TakesABareListOfSteps) {
     ASSERT_TRUE(FlowScript::Parse(R"([{"expect": "no window"}])", script, error)) << error;
     ASSERT_EQ(script.steps.size(), 1u);
     EXPECT_EQ(script.steps[0].text, FlowStep::kNoWindow);
+    EXPECT_FALSE(script.cohort.has_value());
 }
 
 TEST(FlowScriptTest, RefusesBadScriptsNamingTheStep) {
@@ -117,6 +123,8 @@ TEST(FlowScriptTest, RefusesBadScriptsNamingTheStep) {
         {R"([{"sdk": {"premium": true}}])", "no answer \"premium\""},
         {R"([{"sew": "lose"}])", "\"sew\" takes"},
         {R"([{"lose": false}])", "\"lose\" takes true"},
+        {R"([{"win": 4}])", "from 1 to 3"},
+        {R"({"cohort": 5, "steps": [{"win": 1}]})", "\"cohort\" needs a text"},
         {R"([{"expect": "X"}, {"screenshot": ""}])", "step 2:"},
     };
     for (const Case& c : cases) {

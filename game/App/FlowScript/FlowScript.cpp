@@ -17,7 +17,7 @@ using json = nlohmann::json;
 // The action keys; a step carries exactly one of them.
 const std::set<std::string>& ActionKeys() {
     static const std::set<std::string> keys{"press", "wait", "expect", "expectCalls", "expectCoins",
-                                            "sdk",   "sew",  "lose",   "screenshot"};
+                                            "sdk",   "sew",  "lose",   "win",        "screenshot"};
     return keys;
 }
 
@@ -90,7 +90,8 @@ public:
             if (!action.empty()) return Fail(fmt::format("one action per step, not both \"{}\" and \"{}\"", action, key));
             action = key;
         }
-        if (action.empty()) return Fail("no action (press, wait, expect, expectCalls, expectCoins, sdk, sew, lose or screenshot)");
+        if (action.empty())
+            return Fail("no action (press, wait, expect, expectCalls, expectCoins, sdk, sew, lose, win or screenshot)");
         for (const auto& [key, value] : step_.items()) {
             if (key == action || key == "note" || OptionKeys(action).count(key)) continue;
             return Fail(fmt::format("\"{}\" takes no \"{}\"", action, key));
@@ -133,6 +134,9 @@ public:
         } else if (action == "lose") {
             out.kind = FlowStep::Kind::Lose;
             if (v != json(true)) return Fail("\"lose\" takes true");
+        } else if (action == "win") {
+            out.kind = FlowStep::Kind::Win;
+            if (!Int(v, "win", out.number, 1, 3)) return false;
         } else if (action == "screenshot") {
             out.kind = FlowStep::Kind::Screenshot;
             if (!String(v, "screenshot", out.text)) return false;
@@ -187,8 +191,8 @@ bool FlowScript::Parse(std::string_view text, FlowScript& out, std::string& erro
     const json* list = &doc;
     if (doc.is_object()) {
         for (const auto& [key, value] : doc.items())
-            if (key != "steps" && key != "note") {
-                error = fmt::format("a script has \"steps\" (and a \"note\"), not \"{}\"", key);
+            if (key != "steps" && key != "note" && key != "cohort") {
+                error = fmt::format("a script has \"steps\" (and a \"note\" and a \"cohort\"), not \"{}\"", key);
                 return false;
             }
         if (!doc.contains("steps")) {
@@ -206,6 +210,13 @@ bool FlowScript::Parse(std::string_view text, FlowScript& out, std::string& erro
         return false;
     }
     FlowScript script;
+    if (doc.is_object() && doc.contains("cohort")) {
+        if (!doc.at("cohort").is_string()) {
+            error = "\"cohort\" needs a text";
+            return false;
+        }
+        script.cohort = doc.at("cohort").get<std::string>();
+    }
     int line = 0;
     for (const json& step : *list) {
         FlowStep parsed;

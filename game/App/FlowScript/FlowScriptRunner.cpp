@@ -1,6 +1,8 @@
 #include "game/App/FlowScript/FlowScriptRunner.h"
 
+#include "game/App/BrodixRoot.h"
 #include "game/App/Levels/BrodixLevelView.h"
+#include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Money/BrodixMoneyController.h"
 #include "game/Sewing/GameManager.h"
@@ -106,6 +108,7 @@ void FlowScriptRunner::Install(FlowScript script, Context context) {
     s.installed = true;
     s.script = std::move(script);
     s.context = std::move(context);
+    if (s.script.cohort && s.context.sdk) s.context.sdk->SetCohort(*s.script.cohort);
 }
 
 void FlowScriptRunner::Uninstall() { State() = Installed{}; }
@@ -179,7 +182,8 @@ FlowScriptRunner::Progress FlowScriptRunner::Run(const FlowStep& step) {
         case FlowStep::Kind::ExpectCoins: return ExpectCoins(step);
         case FlowStep::Kind::Sdk: return Sdk(step);
         case FlowStep::Kind::Sew: return Sew(step);
-        case FlowStep::Kind::Lose: return Lose(step);
+        case FlowStep::Kind::Lose:
+        case FlowStep::Kind::Win: return End(step);
         case FlowStep::Kind::Screenshot: return Screenshot(step);
     }
     return Fail("a known step", "an unknown one");
@@ -283,12 +287,29 @@ FlowScriptRunner::Progress FlowScriptRunner::Sdk(const FlowStep& step) {
     return Progress::Done;
 }
 
+void FlowScriptRunner::CountResults() {
+    BrodixRoot* root = BrodixRoot::instance.get();
+    BrodixLevelsController* levels = root ? root->levels : nullptr;
+    if (!levels || levels == countedLevels_) return;
+    countedLevels_ = levels;
+    engine::Ref<FlowScriptRunner> self(this);
+    levels->Won.Add(self, [self] {
+        if (self) ++self->wins_;
+    });
+    levels->Lost.Add(self, [self] {
+        if (self) ++self->losses_;
+    });
+}
+
 FlowScriptRunner::Progress FlowScriptRunner::Sew(const FlowStep& step) {
-    BrodixLevelView* level = ShownLevel();
     if (!sewing_) {
+        BrodixLevelView* level = ShownLevel();
         // The level takes no drag under a window: the player starts once the level plays.
         if (level && KestruneTools::ECSGame::CoreGameView::isPlaying() && ShownWindows().empty()) {
-            sewer_ = &level->gameObject().AddComponent<Sewing::SewingAutoPlayer>();
+            CountResults();
+            winsBefore_ = wins_;
+            lossesBefore_ = losses_;
+            level->gameObject().AddComponent<Sewing::SewingAutoPlayer>();
             sewing_ = true;
             return Progress::Waiting;
         }
@@ -296,22 +317,25 @@ FlowScriptRunner::Progress FlowScriptRunner::Sew(const FlowStep& step) {
             return Fail("a level playing", Joined(ShownWindows(), "no window") + (level ? "" : " (no level shown)"));
         return Progress::Waiting;
     }
-    GameManager* game = ShownManager();
-    if (game && game->result() == GameManager::Result::Win) return Progress::Done;
-    if (game && game->result() == GameManager::Result::Lose) return Fail("the level won", "it lost");
-    if (!game && !sewer_) return Fail("the level won", "the level gone before its result");
+    // The results as the levels controller raises them: the next screen may replace the level
+    // in the same frame.
+    if (losses_ > lossesBefore_) return Fail("the level won", "it lost");
+    if (wins_ > winsBefore_) return Progress::Done;
     if (TimedOut(step, kSewSeconds)) return Fail("the level won", "no result yet");
     return Progress::Waiting;
 }
 
-FlowScriptRunner::Progress FlowScriptRunner::Lose(const FlowStep& step) {
+FlowScriptRunner::Progress FlowScriptRunner::End(const FlowStep& step) {
     GameManager* game = ShownManager();
-    if (game && game->result() == GameManager::Result::None && KestruneTools::ECSGame::CoreGameView::isPlaying()) {
-        game->DoLose();
+    if (game && game->result() == GameManager::Result::None && KestruneTools::ECSGame::CoreGameView::isPlaying() &&
+        ShownWindows().empty()) {
+        // The decision the end of a level makes: a win with any star, a loss with none.
+        game->starsCount = step.kind == FlowStep::Kind::Win ? step.number : 0;
+        game->DoLoseOrWin();
         return Progress::Done;
     }
     if (TimedOut(step, kExpectSeconds))
-        return Fail("a level playing", game ? "a level with its result or not started" : "no level");
+        return Fail("a level playing", game ? Joined(ShownWindows(), "no window") + " (the level not in play)" : "no level");
     return Progress::Waiting;
 }
 

@@ -12,6 +12,7 @@
 // ExitCode() then answers 0 for a pass and 1 otherwise (a failure, or a run that ended before
 // the last step, which ReportUnfinished prints).
 //
+// The script's cohort, when it names one, is given to the SDK at Install, before its start-up.
 // The script and the run's simulated SDK and screenshot writer are installed before the scene
 // is built (Install); the first runner created takes them in its creation (a second one logs an
 // error and stays idle). The SDK and the writer are not
@@ -88,7 +89,8 @@ private:
     Progress ExpectCoins(const FlowStep& step);
     Progress Sdk(const FlowStep& step);
     Progress Sew(const FlowStep& step);
-    Progress Lose(const FlowStep& step);
+    // Lose and Win: the level in play ends through its manager's decision.
+    Progress End(const FlowStep& step);
     Progress Screenshot(const FlowStep& step);
 
     // Fails the current step: prints the line and quits.
@@ -96,6 +98,8 @@ private:
     // The step's time ran out (unscaled seconds since it began beyond `within` or `fallback`).
     bool TimedOut(const FlowStep& step, double fallback) const;
     void BeginStep();
+    // Subscribes the win and loss counts to the levels controller (once per controller).
+    void CountResults();
 
     engine::Ref<Autoplay::ScriptedFinger> finger_;
     double stepStartReal_ = 0.0;
@@ -103,7 +107,11 @@ private:
     int stepFrames_ = 0;      // frames this step has run
     int pressesDone_ = 0;     // Press: taps made
     bool sewing_ = false;     // Sew: the scripted player is on the level
-    engine::Ref<engine::Component> sewer_;
+    int winsBefore_ = 0;      // Sew: the counts when the player started
+    int lossesBefore_ = 0;
+    const void* countedLevels_ = nullptr;  // the levels controller the counts listen to
+    int wins_ = 0;            // levels won and lost while this runner listened
+    int losses_ = 0;
     std::size_t callsMark_ = 0;  // the call log's length when the previous ExpectCalls passed
     int startMode_ = 0;          // the SDK's completion mode when the run began
 };

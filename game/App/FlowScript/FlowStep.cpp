@@ -38,6 +38,7 @@ std::string FlowStep::Describe() const {
         }
         case Kind::Sew: return "sew the level";
         case Kind::Lose: return "lose the level";
+        case Kind::Win: return fmt::format("win the level with {} stars", number);
         case Kind::Screenshot: return "screenshot " + text;
     }
     return "?";

@@ -17,7 +17,8 @@ struct FlowStep {
         ExpectCoins,  // the player's balance reads `number`
         Sdk,          // sets the simulated SDK's answers (the optional fields below)
         Sew,          // the scripted sewing player wins the level in play
-        Lose,         // the level in play is lost (its manager decides a loss)
+        Lose,         // the level in play ends with no star: its manager decides a loss
+        Win,          // the level in play ends with `number` stars: its manager decides a win
         Screenshot,   // the last drawn frame is written to `text`
     };
 
@@ -34,7 +35,7 @@ struct FlowStep {
     double seconds = 0.0;    // Wait
     bool realTime = false;   // Wait: the unscaled clock
     bool only = false;       // Expect: no other window shown
-    int number = 0;          // ExpectCoins
+    int number = 0;          // ExpectCoins: the balance; Win: the stars (1 to 3)
     // ExpectCalls: each entry is an operation optionally followed by the call's name
     // ("ShowInterstitial winLevel_next_fs"); it matches a call whose text starts with its words.
     std::vector<std::string> names;

@@ -1,5 +1,6 @@
 #include "game/App/FlowScript/FlowScriptRunner.h"
 
+#include "game/App/Autoplay/ScriptedFinger.h"
 #include "game/App/BrodixRoot.h"
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsController.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/services/SimulatedPublisherSdk.h"
+#include "platform/ui/Widgets/Button.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/Levels/CoreGameView.h"
 #include "toolkit/UI/Windows.h"
@@ -207,9 +209,28 @@ bool FlowScriptRunner::TimedOut(const FlowStep& step, double fallback) const {
 }
 
 FlowScriptRunner::Progress FlowScriptRunner::Press(const FlowStep& step) {
-    (void)kPressSeconds;
-    (void)step;
-    return Fail("a scripted finger", "none in this build");
+    if (!finger_) finger_ = &gameObject().AddComponent<Autoplay::ScriptedFinger>();
+    Autoplay::ScriptedFinger& finger = *finger_;
+    if (finger.busy()) return Progress::Waiting;  // the finger is lifted in a later frame
+    if (pressesDone_ >= step.times) return Progress::Done;
+    if (pressesDone_ > 0) {
+        // Another tap where the first one landed, as a finger tapping again: the button may be
+        // gone by now, and whatever lies there takes the tap.
+        if (finger.Tap(pressAt_)) ++pressesDone_;
+        return Progress::Waiting;
+    }
+    if (Autoplay::ScriptedFinger::CanPress(step.text, step.window)) {
+        if (const ui::Button* button = Autoplay::ScriptedFinger::FindButton(step.text, step.window))
+            pressAt_ = Autoplay::ScriptedFinger::Centre(*button);
+        if (finger.Press(step.text, step.window)) ++pressesDone_;
+        return Progress::Waiting;
+    }
+    if (!TimedOut(step, kPressSeconds)) return Progress::Waiting;
+    const std::string where = step.window.empty() ? "" : " in " + step.window;
+    const bool there = Autoplay::ScriptedFinger::FindButton(step.text, step.window) != nullptr;
+    return Fail("a button " + step.text + where + " that a finger can press",
+                Joined(ShownWindows(), "no window") +
+                    (there ? " (the button is there but not interactable or covered)" : " (no such button shown)"));
 }
 
 FlowScriptRunner::Progress FlowScriptRunner::Expect(const FlowStep& step) {

@@ -22,6 +22,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -106,6 +108,7 @@ private:
     double stepStartGame_ = 0.0;
     int stepFrames_ = 0;      // frames this step has run
     int pressesDone_ = 0;     // Press: taps made
+    glm::vec2 pressAt_{0.0f}; // Press: where the first tap landed (screen pixels)
     bool sewing_ = false;     // Sew: the scripted player is on the level
     int winsBefore_ = 0;      // Sew: the counts when the player started
     int lossesBefore_ = 0;

@@ -311,6 +311,9 @@ void BuildGame(engine::Scene& scene) {
     // How each level kind is named and drawn (the main menu and the bonus windows show it).
     if (!Place("templates/Levels/LevelsConfig")) engine::Log::DevError("no levels config: level kinds show no name or icon");
     Sewing::SewingLevelLoader::CreateShippedConfig();
+    // The line and hand skins with their prices, and the hint packs: the skin controllers, the
+    // new-skin offer after a win and the skins and store windows read them.
+    if (!Place("templates/Store/SkinConfigs")) engine::Log::DevError("no skin configs: no skin can be bought or offered");
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();
     BuildLevelInterface();

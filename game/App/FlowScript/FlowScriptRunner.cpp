@@ -99,6 +99,14 @@ std::vector<std::string> FlowScriptRunner::ShownWindows() {
     return out;
 }
 
+std::string FlowScriptRunner::ShownWindowObject(const std::string& className) {
+    const KestruneTools::UI::Windows* manager = KestruneTools::UI::Windows::instance();
+    if (className.empty() || !manager) return className;
+    for (const auto& window : manager->windows)
+        if (window && window->shown() && ClassName(typeid(*window)) == className) return window->gameObject().name();
+    return className;
+}
+
 FlowScriptRunner::Installed& FlowScriptRunner::State() {
     static Installed state;
     return state;
@@ -219,15 +227,17 @@ FlowScriptRunner::Progress FlowScriptRunner::Press(const FlowStep& step) {
         if (finger.Tap(pressAt_)) ++pressesDone_;
         return Progress::Waiting;
     }
-    if (Autoplay::ScriptedFinger::CanPress(step.text, step.window)) {
-        if (const ui::Button* button = Autoplay::ScriptedFinger::FindButton(step.text, step.window))
+    // The finger finds windows by their object's name; the script names their class.
+    const std::string window = ShownWindowObject(step.window);
+    if (Autoplay::ScriptedFinger::CanPress(step.text, window)) {
+        if (const ui::Button* button = Autoplay::ScriptedFinger::FindButton(step.text, window))
             pressAt_ = Autoplay::ScriptedFinger::Centre(*button);
-        if (finger.Press(step.text, step.window)) ++pressesDone_;
+        if (finger.Press(step.text, window)) ++pressesDone_;
         return Progress::Waiting;
     }
     if (!TimedOut(step, kPressSeconds)) return Progress::Waiting;
     const std::string where = step.window.empty() ? "" : " in " + step.window;
-    const bool there = Autoplay::ScriptedFinger::FindButton(step.text, step.window) != nullptr;
+    const bool there = Autoplay::ScriptedFinger::FindButton(step.text, window) != nullptr;
     return Fail("a button " + step.text + where + " that a finger can press",
                 Joined(ShownWindows(), "no window") +
                     (there ? " (the button is there but not interactable or covered)" : " (no such button shown)"));

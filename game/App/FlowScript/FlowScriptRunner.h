@@ -53,6 +53,8 @@ public:
     static const std::vector<std::string>& DefaultCountedOperations();
     // The class names of the window manager's shown windows, in its list order.
     static std::vector<std::string> ShownWindows();
+    // The object name of the shown window of that class; the name itself when none is shown.
+    static std::string ShownWindowObject(const std::string& className);
 
     // The script the next runner created runs, with its context.
     static void Install(FlowScript script, Context context);

@@ -9,6 +9,7 @@
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/BrodixRoot.h"
 #include "game/App/Debug/RegisterGameDebugTypes.h"
+#include "game/App/FlowScript/FlowScriptRunner.h"
 #include "game/App/GameRegistration.h"
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsController.h"
@@ -313,6 +314,9 @@ void BuildGame(engine::Scene& scene) {
     // How each level kind is named and drawn (the main menu and the bonus windows show it).
     if (!Place("templates/Levels/LevelsConfig")) engine::Log::DevError("no levels config: level kinds show no name or icon");
     Sewing::SewingLevelLoader::CreateShippedConfig();
+    // The line and hand skins with their prices, and the hint packs: the skin controllers, the
+    // new-skin offer after a win and the skins and store windows read them.
+    if (!Place("templates/Store/SkinConfigs")) engine::Log::DevError("no skin configs: no skin can be bought or offered");
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();
     BuildLevelInterface();
@@ -325,6 +329,8 @@ void BuildGame(engine::Scene& scene) {
         return;
     }
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
+    // --flow: the script's runner drives the screens.
+    if (Brodix::FlowScriptRunner::installed()) scene.CreateObject("FlowScriptRunner").AddComponent<Brodix::FlowScriptRunner>();
 }
 
 void BuildMain(engine::Scene& scene) {

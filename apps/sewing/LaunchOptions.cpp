@@ -39,8 +39,8 @@ const char* LaunchOptions::Usage() {
            "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
            "              [--level N] [--levels N] [--autoplay] [--autoplay-game N] [--ui-demo]\n"
            "              [--verbose] [--help]\n"
-           "              [--sdk-cohort NAME] [--sdk-premium] [--sdk-completion immediate|frame|manual]\n"
-           "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log]\n";
+           "              [--sdk-cohort NAME] [--sdk-premium] [--sdk-completion immediate|deferred|manual]\n"
+           "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log] [--flow FILE]\n";
 }
 
 const char* LaunchOptions::Help() {
@@ -84,6 +84,14 @@ const char* LaunchOptions::Help() {
            "                        tabs, a scroll view of 30 cells and a button\n"
            "  --verbose             show every log line on the console, not only errors; the\n"
            "                        whole log is always written to sewing.log in the data folder\n"
+           "  --flow FILE           run the flow script FILE (JSON steps: press a named button,\n"
+           "                        wait game or real seconds, expect a window, set an SDK\n"
+           "                        answer, expect SDK calls, sew or lose the level, write a\n"
+           "                        screenshot; see game/App/FlowScript/FlowScript.h) through\n"
+           "                        the game's screens, headless or in a window. Prints\n"
+           "                        \"flow: N steps passed\" and exits 0, or prints the failing\n"
+           "                        step (its number, what was expected, what was found) and\n"
+           "                        exits 1; a script that cannot be read or parsed exits 2\n"
            "  --help                print this text\n"
            "\n"
            "The simulated publisher SDK (ads, cohorts, purchases) follows\n"
@@ -91,16 +99,18 @@ const char* LaunchOptions::Help() {
            "  --sdk-cohort NAME     the player's A/B cohort (exact name, e.g. 30_NewBonus)\n"
            "  --sdk-premium         the player owns no-ads: no banner, no no-ads offer\n"
            "  --sdk-completion M    when ads and purchases answer: immediate (inside the call),\n"
-           "                        frame (the next frame) or manual (never by themselves;\n"
-           "                        whatever waits for an ad keeps waiting)\n"
+           "                        deferred (from the frame loop in the next frame; also\n"
+           "                        \"frame\") or manual (never by themselves; whatever waits\n"
+           "                        for an ad keeps waiting)\n"
            "  --sdk-rewarded R      every rewarded video: earned, closed (ends without a reward)\n"
            "                        or unavailable\n"
            "  --sdk-log             print every SDK call (frame, operation, placement or event,\n"
            "                        arguments) when the run ends\n"
            "\n"
            "Exit codes: 0 success (a won level; with --autoplay-game every level won), 1 a lost\n"
-           "or unfinished level, a failed check of --autoplay-game or a failed screenshot, 2 a\n"
-           "bad flag or value, an unknown level or a data folder that cannot be created.\n";
+           "or unfinished level, a failed check of --autoplay-game, a failed screenshot, or a\n"
+           "failed or unfinished flow script, 2 a bad flag or value, an unknown level, a data\n"
+           "folder that cannot be created or a flow script that cannot be read.\n";
 }
 
 void LaunchOptions::ApplySdkOverrides(services::SimulatedSdkSettings& settings) const {
@@ -208,10 +218,10 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
         } else if (a == "--sdk-completion") {
             if (!value(v)) return false;
             if (v == "immediate") out.sdkCompletion = services::CompletionMode::Immediate;
-            else if (v == "frame") out.sdkCompletion = services::CompletionMode::NextFrame;
+            else if (v == "deferred" || v == "frame") out.sdkCompletion = services::CompletionMode::NextFrame;
             else if (v == "manual") out.sdkCompletion = services::CompletionMode::Manual;
             else {
-                error = "--sdk-completion is immediate, frame or manual, not \"" + v + "\"";
+                error = "--sdk-completion is immediate, deferred (or frame) or manual, not \"" + v + "\"";
                 return false;
             }
         } else if (a == "--sdk-rewarded") {
@@ -225,6 +235,13 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             }
         } else if (a == "--sdk-log") {
             out.sdkLog = true;
+        } else if (a == "--flow") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--flow needs a script file";
+                return false;
+            }
+            out.flow = v;
         } else {
             error = "unknown flag \"" + a + "\"";
             return false;
@@ -232,6 +249,10 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
     }
     if (out.autoplayGame > 0 && (out.level > 0 || out.uiDemo)) {
         error = "--autoplay-game plays the game's own levels: it does not go with --level or --ui-demo";
+        return false;
+    }
+    if (!out.flow.empty() && (out.level > 0 || out.uiDemo || out.autoplay || out.autoplayGame > 0)) {
+        error = "--flow runs the game's own screens: it takes no --level, --ui-demo, --autoplay or --autoplay-game";
         return false;
     }
     return true;

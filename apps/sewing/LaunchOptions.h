@@ -32,6 +32,7 @@ struct LaunchOptions {
     std::optional<services::CompletionMode> sdkCompletion;
     std::optional<services::RewardedOutcome> sdkRewarded;
     bool sdkLog = false;  // print the SDK's call log when the run ends
+    std::string flow;     // a flow script to run through the game's screens; empty: none
 
     // The SDK settings with these overrides applied over `settings`.
     void ApplySdkOverrides(services::SimulatedSdkSettings& settings) const;

@@ -3,6 +3,7 @@
 #include "LaunchOptions.h"
 
 #include "game/App/Autoplay/SavedProgress.h"
+#include "game/App/FlowScript/FlowScriptRunner.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogFile.h"
@@ -92,6 +93,11 @@ int main(int argc, char** argv) {
                      count);
         return 2;
     }
+    Brodix::FlowScript flow;
+    if (!options.flow.empty() && !Brodix::FlowScript::Load(options.flow, flow, error)) {
+        std::fprintf(stderr, "sewing: bad flow script: %s\n", error.c_str());
+        return 2;
+    }
     if (!options.dataDir.empty()) {
         std::string reason;
         if (!EnsureFolder(options.dataDir, reason)) {
@@ -145,14 +151,16 @@ int main(int argc, char** argv) {
     const bool startInBoot = options.level == 0 && !options.uiDemo;
     // Nobody can play a headless run: without a level or a frame count it would run for
     // ever, so the scripted player plays instead and the run ends with its result.
-    if (targetOptions.headless && options.frames == 0 && options.level == 0) {
+    const bool runsFlow = !options.flow.empty();
+    if (targetOptions.headless && options.frames == 0 && options.level == 0 && !runsFlow) {
         if (options.uiDemo) options.frames = 60;  // long enough for the layout and a picture
         else options.autoplay = true;
     }
     // Without --level the game plays the saved progress's current level; a headless run stops
     // after one level unless --levels says more.
-    if (options.level == 0 && options.levels == 0 && targetOptions.headless) options.levels = 1;
-    target->SetKeepLastFrame(!options.screenshot.empty());
+    // A flow script decides itself when the run ends.
+    if (options.level == 0 && options.levels == 0 && targetOptions.headless && !runsFlow) options.levels = 1;
+    target->SetKeepLastFrame(!options.screenshot.empty() || runsFlow);
 
     // The audio device outlives the scene: its objects give back what they hold as they go.
     // Headless runs play into SDL's dummy driver unless SDL_AUDIODRIVER names another.
@@ -196,6 +204,9 @@ int main(int argc, char** argv) {
             }
         });
         services::PublisherSdk::Scope sdkScope(sdk);
+        if (runsFlow)
+            Brodix::FlowScriptRunner::Install(
+                std::move(flow), {&sdk, [&target](const std::string& path) { return target->WriteScreenshot(path); }});
         Sewing::RegisterDemoScenes(options);
         // The connection checker's probes: non-blocking TCP connects to the settings' hosts.
         services::TcpPinger pinger;
@@ -208,8 +219,14 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
-        if (code == 0) code = Sewing::LevelExitCode();
-        Sewing::ReportUnfinishedLevel();
+        if (runsFlow) {
+            Brodix::FlowScriptRunner::ReportUnfinished();
+            if (code == 0) code = Brodix::FlowScriptRunner::ExitCode();
+            Brodix::FlowScriptRunner::Uninstall();
+        } else {
+            if (code == 0) code = Sewing::LevelExitCode();
+            Sewing::ReportUnfinishedLevel();
+        }
     }
     // The scripted game player's last line is what the save file on disk holds now, as the
     // next start of the game would find it.

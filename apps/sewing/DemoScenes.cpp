@@ -11,6 +11,7 @@
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
+#include "game/App/Monkey/MonkeyPlayer.h"
 #include "game/App/Money/BrodixMoneyController.h"
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/UiDemo.h"
@@ -47,6 +48,7 @@ int levelsInARow = 0;  // game mode: levels before the run ends (0: no end)
 bool gameMode = false;  // no --level: the saved progress's levels, one after another
 bool autoplay = false;
 bool uiDemo = false;
+bool monkey = false;  // the monkey plays the game (its settings are given to MonkeyPlayer)
 bool keepShowingResult = false;
 int exitCode = 0;
 bool levelReported = false;
@@ -293,6 +295,7 @@ void BuildGame(engine::Scene& scene) {
     BuildLevelInterface();
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
+    if (monkey) scene.CreateObject("MonkeyPlayer").AddComponent<Brodix::MonkeyPlayer>();
 }
 
 void BuildMain(engine::Scene& scene) {
@@ -339,6 +342,7 @@ void RegisterDemoScenes(const LaunchOptions& options) {
     gameMode = options.level == 0 && !options.uiDemo;
     autoplay = options.autoplay;
     uiDemo = options.uiDemo;
+    monkey = options.monkey > 0;
     keepShowingResult = !options.screenshot.empty();
     engine::SceneManager::RegisterScene("Boot", BuildBoot);
     engine::SceneManager::RegisterScene("MainScene", BuildMain);

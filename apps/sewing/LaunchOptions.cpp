@@ -39,7 +39,8 @@ const char* LaunchOptions::Usage() {
            "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
            "              [--level N] [--levels N] [--autoplay] [--ui-demo] [--verbose] [--help]\n"
            "              [--sdk-cohort NAME] [--sdk-premium] [--sdk-completion immediate|frame|manual]\n"
-           "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log]\n";
+           "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log]\n"
+           "              [--monkey FRAMES]\n";
 }
 
 const char* LaunchOptions::Help() {
@@ -73,6 +74,16 @@ const char* LaunchOptions::Help() {
            "                        tabs, a scroll view of 30 cells and a button\n"
            "  --verbose             show every log line on the console, not only errors; the\n"
            "                        whole log is always written to sewing.log in the data folder\n"
+           "  --monkey FRAMES       a monkey plays the game at random for FRAMES frames: taps,\n"
+           "                        long presses and drags anywhere, on the shown buttons and over\n"
+           "                        the level's holes (some levels sewn by the scripted player), on\n"
+           "                        every screen it reaches; the SDK's completions wait (manual\n"
+           "                        mode) and the monkey completes them at random moments with\n"
+           "                        random answers. --seed seeds it (default 1). It ends with\n"
+           "                        \"monkey: ...\": the frames, presses, windows seen, every\n"
+           "                        credit and cost of coins and hints, and the errors logged, and\n"
+           "                        exits 1 when an error was logged or the coins or hints read\n"
+           "                        back from the save differ from start + credits - costs\n"
            "  --help                print this text\n"
            "\n"
            "The simulated publisher SDK (ads, cohorts, purchases) follows\n"
@@ -87,8 +98,8 @@ const char* LaunchOptions::Help() {
            "  --sdk-log             print every SDK call (frame, operation, placement or event,\n"
            "                        arguments) when the run ends\n"
            "\n"
-           "Exit codes: 0 success (a won level), 1 a lost or unfinished level or a failed\n"
-           "screenshot, 2 a bad flag or value, an unknown level or a data folder that cannot be\n"
+           "Exit codes: 0 success (a won level, a monkey run whose books balance with no error),\n"
+           "1 a lost or unfinished level, a failed monkey run or a failed screenshot, 2 a bad flag or value, an unknown level or a data folder that cannot be\n"
            "created.\n";
 }
 
@@ -208,10 +219,24 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             }
         } else if (a == "--sdk-log") {
             out.sdkLog = true;
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, out.monkey) || out.monkey < 1) {
+                error = "--monkey needs a frame count above 0, not \"" + v + "\"";
+                return false;
+            }
         } else {
             error = "unknown flag \"" + a + "\"";
             return false;
         }
+    }
+    if (out.monkey > 0) {
+        if (out.level > 0 || out.autoplay || out.uiDemo || out.levels > 0) {
+            error = "--monkey plays the whole game: it goes with none of --level, --levels, --autoplay, --ui-demo";
+            return false;
+        }
+        // The monkey completes the SDK's calls itself, at random moments.
+        out.sdkCompletion = services::CompletionMode::Manual;
     }
     return true;
 }

@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::optional<services::CompletionMode> sdkCompletion;
     std::optional<services::RewardedOutcome> sdkRewarded;
     bool sdkLog = false;  // print the SDK's call log when the run ends
+    int monkey = 0;       // above 0: random presses and drags for this many frames (--seed seeds them)
 
     // The SDK settings with these overrides applied over `settings`.
     void ApplySdkOverrides(services::SimulatedSdkSettings& settings) const;

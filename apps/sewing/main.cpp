@@ -2,6 +2,8 @@
 #include "DemoScenes.h"
 #include "LaunchOptions.h"
 
+#include "game/App/Monkey/LogErrorCounter.h"
+#include "game/App/Monkey/MonkeyPlayer.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogFile.h"
@@ -34,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -99,6 +102,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A monkey run counts every error logged, from the first line to the last.
+    std::optional<Brodix::LogErrorCounter> monkeyErrors;
+    if (options.monkey > 0) {
+        monkeyErrors.emplace();
+        if (!options.seed) options.seed = 1;
+    }
+
     // The console shows what the player needs; the whole log goes to the data folder.
     engine::Log::SetEcho(options.verbose ? engine::LogEcho::All : engine::LogEcho::PlayerErrors);
     if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
@@ -143,13 +153,13 @@ int main(int argc, char** argv) {
     const bool startInBoot = options.level == 0 && !options.uiDemo;
     // Nobody can play a headless run: without a level or a frame count it would run for
     // ever, so the scripted player plays instead and the run ends with its result.
-    if (targetOptions.headless && options.frames == 0 && options.level == 0) {
+    if (targetOptions.headless && options.frames == 0 && options.level == 0 && options.monkey == 0) {
         if (options.uiDemo) options.frames = 60;  // long enough for the layout and a picture
         else options.autoplay = true;
     }
     // Without --level the game plays the saved progress's current level; a headless run stops
     // after one level unless --levels says more.
-    if (options.level == 0 && options.levels == 0 && targetOptions.headless) options.levels = 1;
+    if (options.level == 0 && options.levels == 0 && targetOptions.headless && options.monkey == 0) options.levels = 1;
     target->SetKeepLastFrame(!options.screenshot.empty());
 
     // The audio device outlives the scene: its objects give back what they hold as they go.
@@ -194,6 +204,12 @@ int main(int argc, char** argv) {
             }
         });
         services::PublisherSdk::Scope sdkScope(sdk);
+        if (options.monkey > 0) {
+            Brodix::MonkeyPlayer::Configure({options.monkey, *options.seed, &sdk, &*monkeyErrors});
+            // The monkey ends the run itself; the boot scene's frames come first, so this is only
+            // a stop for a monkey that never got to start.
+            if (options.frames == 0) options.frames = options.monkey + 3000;
+        }
         Sewing::RegisterDemoScenes(options);
         // The connection checker's probes: non-blocking TCP connects to the settings' hosts.
         services::TcpPinger pinger;
@@ -206,12 +222,25 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
-        if (code == 0) code = Sewing::LevelExitCode();
-        Sewing::ReportUnfinishedLevel();
+        if (options.monkey > 0) {
+            if (!Brodix::MonkeyPlayer::finished()) std::puts("monkey: the run ended before the monkey finished");
+            if (code == 0) code = Brodix::MonkeyPlayer::ExitCode();
+        } else {
+            if (code == 0) code = Sewing::LevelExitCode();
+            Sewing::ReportUnfinishedLevel();
+        }
     }
     services::Audio::Install(nullptr);
     audio.Close();
     target.reset();
     SDL_Quit();
+    if (monkeyErrors && Brodix::MonkeyPlayer::finished()) {
+        // The shutdown after the summary line must stay clean too.
+        const int late = monkeyErrors->count() - Brodix::MonkeyPlayer::errorsReported();
+        if (late > 0) {
+            std::printf("monkey: %d errors logged while the game shut down\n", late);
+            code = 1;
+        }
+    }
     return code;
 }

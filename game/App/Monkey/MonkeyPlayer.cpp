@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/services/SimulatedPublisherSdk.h"
@@ -108,21 +109,33 @@ void MonkeyPlayer::DriveSdk() {
 }
 
 bool MonkeyPlayer::LevelIsHelped() const {
-    return helperAdded_ && level_ && Sewing::SewingManager::instance() && !Sewing::SewingManager::instance()->isFinished;
+    return helper_ && level_ && Sewing::SewingManager::instance() && !Sewing::SewingManager::instance()->isFinished;
+}
+
+void MonkeyPlayer::DropHelper() {
+    if (!helper_) return;
+    engine::Destroy(helper_.get());
+    helper_ = nullptr;
+    // The scripted player holds the mouse button while it drags.
+    engine::Input::InjectPointer(-1, engine::TouchPhase::Ended, engine::Input::mousePosition());
 }
 
 void MonkeyPlayer::HelpLevels() {
     BrodixLevelsView* view = BrodixLevelsView::instance();
     BrodixLevelView* shown = view ? view->shownLocationView.get() : nullptr;
     if (shown != level_.get()) {
+        DropHelper();
         level_ = shown;
-        helpLevel_ = shown && Chance() < 0.6f;
+        helpLevel_ = shown && Chance() < 0.5f;
         helperAdded_ = false;
+        helpedFrames_ = 0;
     }
+    // A level the scripted player cannot finish goes back to the monkey.
+    if (helper_ && ++helpedFrames_ > kHelpFrames) DropHelper();
     if (!helpLevel_ || helperAdded_ || !level_ || gesturing_) return;
     // The scripted player takes the thread once the level plays with no window over it.
     if (!BrodixLevelsController::isPlaying() || KestruneTools::UI::Windows::anyShown()) return;
-    level_->gameObject().AddComponent<Sewing::SewingAutoPlayer>();
+    helper_ = &level_->gameObject().AddComponent<Sewing::SewingAutoPlayer>();
     helperAdded_ = true;
 }
 

@@ -7,7 +7,8 @@
 // interactable button that is shown, some drags run from the thread head over the level's
 // holes, the rest land anywhere; and some levels are handed to the scripted sewing player
 // (SewingAutoPlayer), with the monkey's finger lifted meanwhile, so that levels are won and the
-// win screens are reached.
+// win screens are reached; a level the scripted player has not finished within kHelpFrames is
+// taken back from it.
 //
 // The publisher SDK runs with its completions held back (manual mode): the monkey completes
 // the oldest waiting call at random moments, also after the window that asked has closed, and
@@ -50,6 +51,8 @@ struct MonkeySettings {
 
 class MonkeyPlayer : public engine::Component {
 public:
+    static constexpr int kHelpFrames = 1200;
+
     // The settings of the next monkey created (the executable sets them before the scene).
     static void Configure(const MonkeySettings& settings);
     // 0 after a run whose books balanced with no error logged; 1 otherwise, also while no run
@@ -76,6 +79,8 @@ private:
     void RecordScreens();
     void DriveSdk();
     void HelpLevels();
+    // Takes the level back from the scripted player (when it still has it).
+    void DropHelper();
     bool LevelIsHelped() const;
     void Gesturing();
     void StartGesture();
@@ -105,6 +110,8 @@ private:
     engine::Ref<BrodixLevelView> level_;
     bool helpLevel_ = false;
     bool helperAdded_ = false;
+    int helpedFrames_ = 0;
+    engine::Ref<engine::Component> helper_;
 };
 
 }  // namespace Brodix

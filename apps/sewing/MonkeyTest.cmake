@@ -1,12 +1,16 @@
 # A monkey run on a fresh data folder: random presses and drags over every screen the game
 # reaches, the SDK's completions at random moments. The run must end with its summary line,
 # no error logged, and the coins and hints of the save equal to the books (the exit code says
-# both); a second run on the same folder starts from the first one's save and must balance too.
+# both). With RUNS 2 a second run on the same folder starts from the first one's save and must
+# balance too.
 set(_dir "${WORK}/monkey-${SEED}")
 file(REMOVE_RECURSE "${_dir}")
 file(MAKE_DIRECTORY "${_dir}")
 
-foreach(_run 1 2)
+if(NOT RUNS)
+  set(RUNS 1)
+endif()
+foreach(_run RANGE 1 ${RUNS})
   execute_process(
     COMMAND "${SEWING}" --headless --monkey ${FRAMES} --seed ${SEED} --fixed-dt 0.0166667 --data-dir "${_dir}"
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)

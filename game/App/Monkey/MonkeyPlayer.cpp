@@ -19,6 +19,7 @@
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Widgets/Button.h"
+#include "toolkit/DebugTools/Panel/DebugPanel.h"
 #include "toolkit/ECSGame/SaveFront.h"
 #include "toolkit/UI/Windows.h"
 
@@ -52,6 +53,15 @@ std::string ClassName(const std::type_info& type) {
 }
 
 std::string Money(double value) { return fmt::format("{:g}", value); }
+
+// The top-left corner whose quick releases open the hidden debug panel (with a margin), in
+// pointer coordinates (y up). The panel is a developer's tool behind an access code: the
+// monkey plays the game, so its finger is never lifted there.
+bool InDebugCorner(glm::vec2 p, glm::vec2 screen) { return p.x < 0.17f * screen.x && p.y > 0.83f * screen.y; }
+glm::vec2 OutOfDebugCorner(glm::vec2 p, glm::vec2 screen) {
+    if (InDebugCorner(p, screen)) p.x = 0.17f * screen.x;
+    return p;
+}
 }  // namespace
 
 void MonkeyPlayer::Configure(const MonkeySettings& settings) { nextSettings = settings; }
@@ -68,6 +78,9 @@ void MonkeyPlayer::Awake() {
 
 void MonkeyPlayer::Update() {
     if (done_) return;
+    // Should the panel open all the same (it may start shown), it is closed again: the monkey
+    // has no access code to type.
+    if (auto* panel = KestruneTools::DebugPanel::instance(); panel && panel->shown()) panel->SetShown(false);
     FollowLedger();
     RecordScreens();
     DriveSdk();
@@ -171,6 +184,8 @@ void MonkeyPlayer::StartGesture() {
     else if (r < 0.75f) StartHoleDrag();
     else StartRandomGesture();
     if (gesture_.path.empty()) StartRandomGesture();
+    const glm::vec2 size = ScreenSize();
+    for (glm::vec2& p : gesture_.path) p = OutOfDebugCorner(p, size);
     engine::Input::InjectPointer(kPointer, engine::TouchPhase::Began, gesture_.path.front());
     gesturing_ = true;
     ++presses_;
@@ -186,6 +201,7 @@ std::vector<glm::vec2> MonkeyPlayer::ButtonCentres() const {
         const auto corners = rect->GetWorldCorners();
         const glm::vec2 centre((corners[0] + corners[2]) * 0.5f);
         if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y) continue;
+        if (InDebugCorner(centre, size)) continue;
         out.push_back(centre);
     }
     return out;

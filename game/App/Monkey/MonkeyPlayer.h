@@ -8,7 +8,8 @@
 // holes, the rest land anywhere; and some levels are handed to the scripted sewing player
 // (SewingAutoPlayer), with the monkey's finger lifted meanwhile, so that levels are won and the
 // win screens are reached; a level the scripted player has not finished within kHelpFrames is
-// taken back from it.
+// taken back from it. The finger is never lifted in the top-left corner whose quick releases
+// open the hidden debug panel (a developer's tool behind an access code).
 //
 // The publisher SDK runs with its completions held back (manual mode): the monkey completes
 // the oldest waiting call at random moments, also after the window that asked has closed, and

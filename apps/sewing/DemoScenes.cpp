@@ -14,6 +14,7 @@
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
+#include "game/App/Monkey/MonkeyPlayer.h"
 #include "game/App/Money/BrodixMoneyController.h"
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/UiDemo.h"
@@ -52,6 +53,7 @@ engine::Ref<Brodix::Autoplay::ScriptedGamePlayer> gamePlayer;
 bool gameMode = false;  // no --level: the saved progress's levels, one after another
 bool autoplay = false;
 bool uiDemo = false;
+bool monkey = false;  // the monkey plays the game (its settings are given to MonkeyPlayer)
 bool keepShowingResult = false;
 int exitCode = 0;
 bool levelReported = false;
@@ -331,6 +333,7 @@ void BuildGame(engine::Scene& scene) {
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
     // --flow: the script's runner drives the screens.
     if (Brodix::FlowScriptRunner::installed()) scene.CreateObject("FlowScriptRunner").AddComponent<Brodix::FlowScriptRunner>();
+    if (monkey) scene.CreateObject("MonkeyPlayer").AddComponent<Brodix::MonkeyPlayer>();
 }
 
 void BuildMain(engine::Scene& scene) {
@@ -387,6 +390,7 @@ void RegisterDemoScenes(const LaunchOptions& options) {
     gameMode = options.level == 0 && !options.uiDemo;
     autoplay = options.autoplay;
     uiDemo = options.uiDemo;
+    monkey = options.monkey > 0;
     keepShowingResult = !options.screenshot.empty();
     engine::SceneManager::RegisterScene("Boot", BuildBoot);
     engine::SceneManager::RegisterScene("MainScene", BuildMain);

@@ -40,7 +40,8 @@ const char* LaunchOptions::Usage() {
            "              [--level N] [--levels N] [--autoplay] [--autoplay-game N] [--ui-demo]\n"
            "              [--verbose] [--help]\n"
            "              [--sdk-cohort NAME] [--sdk-premium] [--sdk-completion immediate|deferred|manual]\n"
-           "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log] [--flow FILE]\n";
+           "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log] [--flow FILE]\n"
+           "              [--monkey FRAMES]\n";
 }
 
 const char* LaunchOptions::Help() {
@@ -92,6 +93,16 @@ const char* LaunchOptions::Help() {
            "                        \"flow: N steps passed\" and exits 0, or prints the failing\n"
            "                        step (its number, what was expected, what was found) and\n"
            "                        exits 1; a script that cannot be read or parsed exits 2\n"
+           "  --monkey FRAMES       a monkey plays the game at random for FRAMES frames: taps,\n"
+           "                        long presses and drags anywhere, on the shown buttons and over\n"
+           "                        the level's holes (some levels sewn by the scripted player), on\n"
+           "                        every screen it reaches; the SDK's completions wait (manual\n"
+           "                        mode) and the monkey completes them at random moments with\n"
+           "                        random answers. --seed seeds it (default 1). It ends with\n"
+           "                        \"monkey: ...\": the frames, presses, windows seen, every\n"
+           "                        credit and cost of coins and hints, and the errors logged, and\n"
+           "                        exits 1 when an error was logged or the coins or hints read\n"
+           "                        back from the save differ from start + credits - costs\n"
            "  --help                print this text\n"
            "\n"
            "The simulated publisher SDK (ads, cohorts, purchases) follows\n"
@@ -107,10 +118,11 @@ const char* LaunchOptions::Help() {
            "  --sdk-log             print every SDK call (frame, operation, placement or event,\n"
            "                        arguments) when the run ends\n"
            "\n"
-           "Exit codes: 0 success (a won level; with --autoplay-game every level won), 1 a lost\n"
-           "or unfinished level, a failed check of --autoplay-game, a failed screenshot, or a\n"
-           "failed or unfinished flow script, 2 a bad flag or value, an unknown level, a data\n"
-           "folder that cannot be created or a flow script that cannot be read.\n";
+           "Exit codes: 0 success (a won level; with --autoplay-game every level won; a monkey\n"
+           "run whose books balance with no error), 1 a lost or unfinished level, a failed check\n"
+           "of --autoplay-game, a failed monkey run, a failed screenshot, or a failed or\n"
+           "unfinished flow script, 2 a bad flag or value, an unknown level, a data folder that\n"
+           "cannot be created or a flow script that cannot be read.\n";
 }
 
 void LaunchOptions::ApplySdkOverrides(services::SimulatedSdkSettings& settings) const {
@@ -242,6 +254,12 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 return false;
             }
             out.flow = v;
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, out.monkey) || out.monkey < 1) {
+                error = "--monkey needs a frame count above 0, not \"" + v + "\"";
+                return false;
+            }
         } else {
             error = "unknown flag \"" + a + "\"";
             return false;
@@ -254,6 +272,15 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
     if (!out.flow.empty() && (out.level > 0 || out.uiDemo || out.autoplay || out.autoplayGame > 0)) {
         error = "--flow runs the game's own screens: it takes no --level, --ui-demo, --autoplay or --autoplay-game";
         return false;
+    }
+    if (out.monkey > 0) {
+        if (out.level > 0 || out.autoplay || out.uiDemo || out.levels > 0 || out.autoplayGame > 0 ||
+            !out.flow.empty()) {
+            error = "--monkey plays the whole game: it goes with none of --level, --levels, --autoplay, --autoplay-game, --flow, --ui-demo";
+            return false;
+        }
+        // The monkey completes the SDK's calls itself, at random moments.
+        out.sdkCompletion = services::CompletionMode::Manual;
     }
     return true;
 }

@@ -33,6 +33,7 @@ struct LaunchOptions {
     std::optional<services::RewardedOutcome> sdkRewarded;
     bool sdkLog = false;  // print the SDK's call log when the run ends
     std::string flow;     // a flow script to run through the game's screens; empty: none
+    int monkey = 0;       // above 0: random presses and drags for this many frames (--seed seeds them)
 
     // The SDK settings with these overrides applied over `settings`.
     void ApplySdkOverrides(services::SimulatedSdkSettings& settings) const;

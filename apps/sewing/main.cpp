@@ -4,6 +4,8 @@
 
 #include "game/App/Autoplay/SavedProgress.h"
 #include "game/App/FlowScript/FlowScriptRunner.h"
+#include "game/App/Monkey/LogErrorCounter.h"
+#include "game/App/Monkey/MonkeyPlayer.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogFile.h"
@@ -37,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -107,6 +110,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A monkey run counts every error logged, from the first line to the last.
+    std::optional<Brodix::LogErrorCounter> monkeyErrors;
+    if (options.monkey > 0) {
+        monkeyErrors.emplace();
+        if (!options.seed) options.seed = 1;
+    }
+
     // The console shows what the player needs; the whole log goes to the data folder.
     engine::Log::SetEcho(options.verbose ? engine::LogEcho::All : engine::LogEcho::PlayerErrors);
     if (!options.dataDir.empty()) engine::Application::SetDataPath(options.dataDir);
@@ -152,14 +162,15 @@ int main(int argc, char** argv) {
     // Nobody can play a headless run: without a level or a frame count it would run for
     // ever, so the scripted player plays instead and the run ends with its result.
     const bool runsFlow = !options.flow.empty();
-    if (targetOptions.headless && options.frames == 0 && options.level == 0 && !runsFlow) {
+    if (targetOptions.headless && options.frames == 0 && options.level == 0 && !runsFlow && options.monkey == 0) {
         if (options.uiDemo) options.frames = 60;  // long enough for the layout and a picture
         else options.autoplay = true;
     }
     // Without --level the game plays the saved progress's current level; a headless run stops
     // after one level unless --levels says more.
-    // A flow script decides itself when the run ends.
-    if (options.level == 0 && options.levels == 0 && targetOptions.headless && !runsFlow) options.levels = 1;
+    // A flow script and the monkey decide themselves when the run ends.
+    if (options.level == 0 && options.levels == 0 && targetOptions.headless && !runsFlow && options.monkey == 0)
+        options.levels = 1;
     target->SetKeepLastFrame(!options.screenshot.empty() || runsFlow);
 
     // The audio device outlives the scene: its objects give back what they hold as they go.
@@ -207,6 +218,12 @@ int main(int argc, char** argv) {
         if (runsFlow)
             Brodix::FlowScriptRunner::Install(
                 std::move(flow), {&sdk, [&target](const std::string& path) { return target->WriteScreenshot(path); }});
+        if (options.monkey > 0) {
+            Brodix::MonkeyPlayer::Configure({options.monkey, *options.seed, &sdk, &*monkeyErrors});
+            // The monkey ends the run itself; the boot scene's frames come first, so this is only
+            // a stop for a monkey that never got to start.
+            if (options.frames == 0) options.frames = options.monkey + 3000;
+        }
         Sewing::RegisterDemoScenes(options);
         // The connection checker's probes: non-blocking TCP connects to the settings' hosts.
         services::TcpPinger pinger;
@@ -223,6 +240,9 @@ int main(int argc, char** argv) {
             Brodix::FlowScriptRunner::ReportUnfinished();
             if (code == 0) code = Brodix::FlowScriptRunner::ExitCode();
             Brodix::FlowScriptRunner::Uninstall();
+        } else if (options.monkey > 0) {
+            if (!Brodix::MonkeyPlayer::finished()) std::puts("monkey: the run ended before the monkey finished");
+            if (code == 0) code = Brodix::MonkeyPlayer::ExitCode();
         } else {
             if (code == 0) code = Sewing::LevelExitCode();
             Sewing::ReportUnfinishedLevel();
@@ -246,5 +266,13 @@ int main(int argc, char** argv) {
     audio.Close();
     target.reset();
     SDL_Quit();
+    if (monkeyErrors && Brodix::MonkeyPlayer::finished()) {
+        // The shutdown after the summary line must stay clean too.
+        const int late = monkeyErrors->count() - Brodix::MonkeyPlayer::errorsReported();
+        if (late > 0) {
+            std::printf("monkey: %d errors logged while the game shut down\n", late);
+            code = 1;
+        }
+    }
     return code;
 }

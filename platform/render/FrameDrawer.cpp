@@ -16,6 +16,14 @@ namespace {
 // whose rasteriser works in fixed point.
 constexpr float kGuardBand = 1.0e6f;
 
+// SDL's texture coordinates (v counted from the top) for a uv counted from the bottom. SDL
+// refuses a whole draw call when one coordinate lies outside 0..1, and float rounding of
+// generated meshes lands just outside (-1e-8); it cannot repeat a texture either, so every
+// coordinate is held within 0..1 (a NaN reads 0).
+float Unit(float x) { return x >= 0.0f ? (x <= 1.0f ? x : 1.0f) : 0.0f; }
+SDL_FPoint SdlUv(glm::vec2 uv) { return SDL_FPoint{Unit(uv.x), Unit(1.0f - uv.y)}; }
+bool InUnit(SDL_FPoint p) { return p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f; }
+
 bool Usable(float v) { return std::isfinite(v) && std::fabs(v) < kGuardBand; }
 
 int ClampToInt(float v, int lo, int hi) {
@@ -67,6 +75,13 @@ void FrameDrawer::DrawScreenGeometry(const std::shared_ptr<Texture>& texture, co
                                      int vertexCount, const int* indices, int indexCount, const SDL_Rect* clip,
                                      bool opaque) {
     if (vertexCount <= 0 || indexCount <= 0) return;
+    // The interface's meshes come with SDL's coordinates already; only those out of 0..1 are
+    // copied and held inside (see SdlUv).
+    if (!std::all_of(vertices, vertices + vertexCount, [](const SDL_Vertex& v) { return InUnit(v.tex_coord); })) {
+        screenScratch_.assign(vertices, vertices + vertexCount);
+        for (SDL_Vertex& v : screenScratch_) v.tex_coord = SDL_FPoint{Unit(v.tex_coord.x), Unit(v.tex_coord.y)};
+        vertices = screenScratch_.data();
+    }
     SDL_Texture* tex = Upload(texture);
     SDL_RenderSetClipRect(renderer_, clip);
     SDL_SetRenderDrawBlendMode(renderer_, opaque && !tex ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -207,7 +222,7 @@ void FrameDrawer::AddMesh(const DrawItem& item, const CameraView& camera, const 
         eyeScratch_[i] = glm::vec3(modelView * glm::vec4(mesh.vertices[i], 1.0f));
         SDL_Vertex& v = vertices_[first + i];
         v.color = (hasColors ? mesh.colors[i] * item.tint : item.tint).ToSDL();
-        v.tex_coord = hasUv ? SDL_FPoint{mesh.uv[i].x, 1.0f - mesh.uv[i].y} : SDL_FPoint{0.0f, 0.0f};
+        v.tex_coord = hasUv ? SdlUv(mesh.uv[i]) : SDL_FPoint{0.0f, 0.0f};
     }
     if (mesh.layered) {
         float planeDepth = 0.0f;
@@ -234,7 +249,7 @@ void FrameDrawer::AddLine(const DrawItem& item, const CameraView& camera, const 
     for (std::size_t i = 0; i < n; ++i) {
         SDL_Vertex& v = vertices_[first + i];
         v.color = lineScratch_.colors[i].ToSDL();
-        v.tex_coord = SDL_FPoint{lineScratch_.uv[i].x, 1.0f - lineScratch_.uv[i].y};
+        v.tex_coord = SdlUv(lineScratch_.uv[i]);
     }
     Finish(batch, lineScratch_.eye, lineScratch_.indices, camera, proj, false);
     if (batch.indexCount > 0) batches_.push_back(std::move(batch));

@@ -87,6 +87,7 @@ private:
     std::int64_t textureUploads_ = 0;
     std::int64_t geometryCalls_ = 0;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> screenScratch_;  // screen geometry whose texture coordinates needed holding in 0..1
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     std::vector<float> vertexDepth_;

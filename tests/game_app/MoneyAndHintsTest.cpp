@@ -112,6 +112,40 @@ TEST_F(MoneyAndHintsTest, SetTipsCountIsUnclampedAndReportsTheDifference) {
     EXPECT_EQ(seen, (std::vector<int>{7, -14, INT_MAX}));
 }
 
+// Bookkeeping sums these changes: they must add up to the balance's movement exactly, also
+// through the income multipliers, a debug multiply and the hint clamps.
+TEST_F(MoneyAndHintsTest, BalanceChangesAddUpToTheMovedBalance) {
+    std::vector<double> coins;
+    money->BalanceChanged.Add([&](double c) { coins.push_back(c); });
+    money->AddMultiplier(2, 60);
+    money->AddMoney(10, true);        // credited twice over
+    money->PayMoney(5, "test");
+    money->DebugMultiply(3);          // 15 -> 45
+    money->PayMoney(0, "nothing");    // no movement, no change raised
+    EXPECT_EQ(coins, (std::vector<double>{20, -5, 30}));
+    EXPECT_DOUBLE_EQ(money->exactAmount(), 45);
+
+    struct Row {
+        int before;
+        int add;
+        std::vector<int> changes;  // what moved, not what was asked
+    };
+    for (const Row& r : std::vector<Row>{{9999998, 5, {1}}, {1, -3, {-1}}, {0, -1, {}}, {3, 2, {2}}}) {
+        tips->SetTipsCount(r.before);
+        std::vector<int> seen;
+        const auto h = tips->BalanceChanged.Add([&](int c) { seen.push_back(c); });
+        tips->AddTips(r.add);
+        tips->BalanceChanged.Remove(h);
+        EXPECT_EQ(seen, r.changes) << r.before << " + " << r.add;
+    }
+    std::vector<int> set;
+    tips->BalanceChanged.Add([&](int c) { set.push_back(c); });
+    tips->SetTipsCount(10);
+    tips->SetTipsCount(10);
+    tips->SetTipsCount(4);
+    EXPECT_EQ(set, (std::vector<int>{5, -6}));  // from the 5 the last row left
+}
+
 TEST_F(MoneyAndHintsTest, UseTipCases) {
     struct Row {
         const char* name;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 using namespace render;
 
@@ -240,6 +241,43 @@ TEST_F(Drawing, MissingAssetsAndBadDataDrawSafely) {
     ExpectColor(AtWorld(0, 2), kWhite, "no text");
     ExpectColor(AtWorld(0.4f, -3.4f), kBlue, "whole triangle");
     ExpectColor(AtWorld(-0.4f, -2.6f), kWhite, "broken triangle");
+}
+
+// Generated meshes round their texture coordinates just outside 0..1; SDL would refuse the whole
+// draw call (an error every frame and nothing drawn), so they are held inside instead.
+TEST_F(Drawing, TextureCoordinatesJustOutsideTheUnitSquareStillDraw) {
+    engine::LogCapture log;
+    auto tex = Quadrants(64, kRed, kGreen, kBlue, kWhite);
+    ASSERT_TRUE(tex);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::vector<glm::vec2> uv;  // bottom-left, bottom-right, top-right, top-left
+        Rgb topLeft;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{{-1e-7f, -1e-7f}, {1.0000001f, 0}, {1.0000001f, 1.0000001f}, {0, 1}}, kRed},
+             {{{-0.5f, 0}, {1, -2}, {3, 1}, {nan, 1}}, kRed}}) {
+        auto quad = std::make_shared<Mesh>(Mesh::Quad({2, 2}));
+        quad->uv = c.uv;
+        list.Clear();
+        list.AddMesh(quad, At3({0, 0, 0}), Color::White(), tex);
+        Render(Color::Black());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        ExpectColor(AtWorld(-0.7f, 0.7f), c.topLeft, "top left of the clamped texture");
+    }
+    // The interface hands SDL's coordinates (v from the top) over as they are.
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex quad[4] = {{{170, 380}, white, {-1e-7f, -1e-7f}},
+                                {{370, 380}, white, {1.0000001f, 0}},
+                                {{370, 580}, white, {1.0000001f, 1.0000001f}},
+                                {{170, 580}, white, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    target->Clear(Color::Black());
+    target->drawer().DrawScreenGeometry(tex, quad, 4, indices, 6, nullptr, false);
+    pixels = target->ReadPixels();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    ExpectColor(At(190, 560), kRed, "top left of the screen quad");
+    EXPECT_EQ(quad[0].tex_coord.x, -1e-7f) << "the caller's vertices are left as they are";
 }
 
 TEST_F(Drawing, TextIsDrawnInItsColour) {

@@ -41,19 +41,28 @@ void BrodixMoneyController::OnInited() {
     PlayerMoneyController::OnInited();
 }
 
-void BrodixMoneyController::AddMoney(double income, bool regular) {
-    PlayerMoneyController::AddMoney(income, regular);
+void BrodixMoneyController::RaiseChanged(double before) {
+    const double change = exactAmount() - before;
+    if (change != 0) BalanceChanged.Invoke(change);
     AmountChanged.Invoke(amount());
+}
+
+void BrodixMoneyController::AddMoney(double income, bool regular) {
+    const double before = exactAmount();
+    PlayerMoneyController::AddMoney(income, regular);
+    RaiseChanged(before);
 }
 
 void BrodixMoneyController::PayMoney(double pay, const std::string& reason) {
+    const double before = exactAmount();
     PlayerMoneyController::PayMoney(pay, reason);
-    AmountChanged.Invoke(amount());
+    RaiseChanged(before);
 }
 
 void BrodixMoneyController::DebugMultiply(double multiplier) {
+    const double before = exactAmount();
     PlayerMoneyController::DebugMultiply(multiplier);
-    AmountChanged.Invoke(amount());
+    RaiseChanged(before);
 }
 
 }  // namespace Brodix

@@ -14,6 +14,10 @@ class BrodixMoneyController : public KestruneTools::ECSGame::Player::Money::Play
 public:
     // The new balance as `amount()`, after every add, pay and debug multiply.
     engine::Event<int> AmountChanged;
+    // The change of the exact balance, raised with AmountChanged: above 0 for a credit (after
+    // the income multipliers), below 0 for a cost. Bookkeeping listens here, since the rounded
+    // balance alone does not say how much was credited or spent.
+    engine::Event<double> BalanceChanged;
 
     // The balance taken to single precision and then to the nearest whole number, halves to the
     // even neighbour (12.5 reads 12, 13.5 reads 14); INT_MIN when it does not fit an int.
@@ -33,6 +37,10 @@ public:
     // No balance check here: callers check that the coins suffice.
     void PayMoney(double pay, const std::string& reason) override;
     void DebugMultiply(double multiplier) override;
+
+private:
+    // Raises BalanceChanged (when the balance moved) and AmountChanged.
+    void RaiseChanged(double before);
 };
 
 }  // namespace Brodix

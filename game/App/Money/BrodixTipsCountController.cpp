@@ -40,11 +40,15 @@ bool BrodixTipsCountController::UseTip(bool force) {
 
 void BrodixTipsCountController::AddTips(int count) {
     if (Entity().IsNull()) InitDefault();
+    const int old = TipsCount();
     ECSUtils::ModifyComponent<::TipsCount>(Entity(), [&](::TipsCount& t) {
         // In 64 bits: the sum of two ints may not fit one.
         const std::int64_t sum = std::int64_t{t.count} + count;
         t.count = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, kMaxTips));
     });
+    // Both within 0 .. kMaxTips after a clamp, unless the record held more: in 64 bits.
+    const std::int64_t moved = std::int64_t{TipsCount()} - old;
+    if (moved != 0) BalanceChanged.Invoke(static_cast<int>(std::clamp<std::int64_t>(moved, INT32_MIN, INT32_MAX)));
     AmountChanged.Invoke(count);
 }
 
@@ -53,6 +57,8 @@ void BrodixTipsCountController::SetTipsCount(int count) {
     const int old = TipsCount();
     ECSUtils::ModifyComponent<::TipsCount>(Entity(), [&](::TipsCount& t) { t.count = count; });
     const std::int64_t change = std::int64_t{count} - old;
+    const int clampedChange = static_cast<int>(std::clamp<std::int64_t>(change, INT32_MIN, INT32_MAX));
+    if (change != 0) BalanceChanged.Invoke(clampedChange);
     AmountChanged.Invoke(static_cast<int>(std::clamp<std::int64_t>(change, INT32_MIN, INT32_MAX)));
 }
 

@@ -18,6 +18,9 @@ public:
     // The change of the balance: AddTips passes its argument unchanged (not the clamped change),
     // SetTipsCount the new value minus the old one.
     engine::Event<int> AmountChanged;
+    // The balance's actual change (new minus old, after AddTips' clamping), raised before
+    // AmountChanged whenever the balance moved. Bookkeeping listens here.
+    engine::Event<int> BalanceChanged;
     // A hint has been used on the level in play; run-time only. The screen flow clears it when a
     // different level index starts; a restart of the same level keeps it.
     bool TipUsedOnThisLevel = false;

@@ -140,6 +140,9 @@ private:
     }
     void OnLevelShown(Brodix::BrodixLevelView& shown) {
         level_ = &shown;
+        // The level the flow brings under the menu after the last one of the run is not played:
+        // the run ends at the menu and does not report it as unfinished.
+        if (levelsInARow > 0 && played_ >= levelsInARow) return;
         reported_ = false;
         levelReported = false;
         levelToReport = Brodix::BrodixLevelsController::currLocationInd() + 1;

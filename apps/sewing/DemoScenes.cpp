@@ -288,6 +288,9 @@ void BuildGame(engine::Scene& scene) {
     // How each level kind is named and drawn (the main menu and the bonus windows show it).
     if (!Place("templates/Levels/LevelsConfig")) engine::Log::DevError("no levels config: level kinds show no name or icon");
     Sewing::SewingLevelLoader::CreateShippedConfig();
+    // The thread and hand skins and the hint packs, which the skins controllers, the shop
+    // windows and the SDK's product ids read.
+    if (!Place("templates/Store/SkinConfigs")) engine::Log::DevError("no skin configs: the shop windows stay empty");
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();
     BuildLevelInterface();

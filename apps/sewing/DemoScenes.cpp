@@ -102,7 +102,10 @@ protected:
         }
         Brodix::BrodixLevelsView* view = Brodix::BrodixLevelsView::instance();
         Brodix::BrodixLevelView* shown = view ? view->shownLocationView.get() : nullptr;
-        if (shown && shown != level_.get()) OnLevelShown(*shown);
+        // Past the last level to play, the level the flow brings next is not played (a window
+        // such as the skins window may still be closing over the menu).
+        const bool allPlayed = levelsInARow > 0 && played_ >= levelsInARow;
+        if (shown && shown != level_.get() && !allPlayed) OnLevelShown(*shown);
         SubscribeToResults();
         if (autoplay) {
             PressThroughTheScreens();

@@ -87,7 +87,7 @@ TEST_F(LevelHudPicture, ButtonsInsideTheSafeAreaWithTheirInkAndFaces) {
 
     // Inside the safe area: screen y from the bottom, the notch above 912.
     const glm::vec2 safeLo{0, 0}, safeHi{540, 912};
-    for (const char* path : {"Safe/Settings", "Safe/Hud/Caption", "Safe/Coins", "Safe/Hud/Hint", "Safe/Hud/Undo",
+    for (const char* path : {"Safe/Settings", "Safe/Hud/Caption", "Safe/Hud/Hint", "Safe/Hud/Undo",
                              "Safe/Hud/Restart", "Safe/Hud/Skip", "Safe/Hud/PopupHint", "Safe/Hud/Timer"}) {
         glm::vec2 lo, hi;
         Box(At(*hud, path), lo, hi);
@@ -118,9 +118,6 @@ TEST_F(LevelHudPicture, ButtonsInsideTheSafeAreaWithTheirInkAndFaces) {
         Box(At(*hud, std::string(path) + "/Caption"), lo, hi);
         EXPECT_GT(CountNear(lo, hi, Rgb{237, 242, 255}, 40), 40) << path << " caption ink";
     }
-    // The coin counter shows the balance next to its coin.
-    Box(At(*hud, "Safe/Coins/Amount"), lo, hi);
-    EXPECT_GT(CountNear(lo, hi, Rgb{64, 51, 26}, 40), 20) << "coin count ink";
 
     // The first capture makes undo and restart pressable; their faces show their tint.
     auto* restart = At(*hud, "Safe/Hud/Restart").gameObject().GetComponent<ui::Button>();

@@ -1,9 +1,9 @@
 // The game's first screen drawn headless on a phone with a notch, built as the executable
 // builds it: the levels view, the root, the in-level interface and the screen flow's window
-// manager with the shipped main menu. The flow shows the menu over the current level: the
-// level's own row of buttons is hidden, the settings button and the coin counter stay over the
-// level, the menu's labels hold their ink, the level shows behind the menu, and every button
-// lies inside the safe area.
+// manager with the shipped main menu and the coin payout. The flow shows the menu over the
+// current level: the level's own row of buttons is hidden, the settings button and the one coin
+// counter stay over the level, the menu's labels hold their ink, the level shows behind the
+// menu, and every button lies inside the safe area.
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/Flow/BrodixMainMenuWindow.h"
 #include "game/App/Flow/BrodixWindows.h"
@@ -28,6 +28,7 @@
 #include "tests/game_sewing/PixelProbe.h"
 #include "tests/support/ErrorLog.h"
 #include "tests/support/GameRootFixture.h"
+#include "toolkit/ECSGame/Money/PlayerMoneyView.h"
 #include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
 
 #include <filesystem>
@@ -121,6 +122,8 @@ protected:
         auto& windows = managerObject.AddComponent<Brodix::UI::BrodixWindows>();
         windows._windowTemplates = {engine::Resources::LoadTemplate("templates/Windows/BrodixMainMenuWindow")};
         managerObject.SetActive(true);
+        payout = Place("templates/ui/CoinPayout", &canvasObject.transform());  // the one coin counter
+        ASSERT_NE(payout, nullptr);
         menu = Brodix::UI::BrodixWindows::FindWindow<Brodix::UI::BrodixMainMenuWindow>();
         ASSERT_NE(menu, nullptr);
         Steps(1);
@@ -162,6 +165,7 @@ protected:
     std::unique_ptr<render::RenderSystem> system;
     Brodix::BrodixRoot* root = nullptr;
     engine::SceneObject* hud = nullptr;
+    engine::SceneObject* payout = nullptr;
     Brodix::UI::BrodixMainMenuWindow* menu = nullptr;
 };
 
@@ -183,7 +187,13 @@ TEST_F(MainMenuPicture, TheMenuOverTheLevelWithTheSettingsButtonAndTheCoins) {
     EXPECT_FALSE(At(*hud, "Safe/Hud").activeInHierarchy());
     EXPECT_TRUE(At(*hud, "Safe/Settings").activeInHierarchy());
     EXPECT_FALSE(At(*hud, "Safe/Home").activeInHierarchy());
-    EXPECT_TRUE(At(*hud, "Safe/Coins").activeInHierarchy());
+    EXPECT_TRUE(At(*payout, "Safe/Counter").activeInHierarchy());
+    int counters = 0;
+    for (const char* root : {"LevelUI", "WindowsCanvas"})
+        if (engine::SceneObject* o = engine::SceneObject::Find(root))
+            for (auto* view : o->GetComponentsInChildren<KestruneTools::ECSGame::Player::Money::PlayerMoneyView>(false))
+                counters += view != nullptr;
+    EXPECT_EQ(counters, 1) << "one coin counter on the screen";
     EXPECT_TRUE(At(window, "Safe/Bottom/Skins").activeInHierarchy()) << "from the second level on";
 
     // The labels' ink: the level's name, Play, the skins caption, the tap hint, the settings
@@ -194,10 +204,8 @@ TEST_F(MainMenuPicture, TheMenuOverTheLevelWithTheSettingsButtonAndTheCoins) {
         SCOPED_TRACE(path);
         EXPECT_GT(Ink(At(window, path)), 60) << "label ink";
     }
-    for (const char* path : {"Safe/Settings/Caption", "Safe/Coins/Amount"}) {
-        SCOPED_TRACE(path);
-        EXPECT_GT(Ink(At(*hud, path)), 20) << "label ink";
-    }
+    EXPECT_GT(Ink(At(*hud, "Safe/Settings/Caption")), 20) << "settings caption ink";
+    EXPECT_GT(Ink(At(*payout, "Safe/Counter/Amount")), 20) << "coin count ink";
     // The settings gear is drawn on its face.
     glm::vec2 lo, hi;
     Box(At(*hud, "Safe/Settings/Glyph"), lo, hi);

@@ -105,7 +105,10 @@ protected:
         }
         Brodix::BrodixLevelsView* view = Brodix::BrodixLevelsView::instance();
         Brodix::BrodixLevelView* shown = view ? view->shownLocationView.get() : nullptr;
-        if (shown && shown != level_.get()) OnLevelShown(*shown);
+        // Past the last level to play, the level the flow brings next is not played (a window
+        // such as the skins window may still be closing over the menu).
+        const bool allPlayed = levelsInARow > 0 && played_ >= levelsInARow;
+        if (shown && shown != level_.get() && !allPlayed) OnLevelShown(*shown);
         SubscribeToResults();
         if (autoplay) {
             PressThroughTheScreens();
@@ -224,27 +227,30 @@ engine::SceneObject* Place(const char* name, engine::Transform* parent = nullptr
     return engine::Instantiate(source, parent);
 }
 
-// The canvas over the level (its buttons come with the in-level interface) and the event
-// system that routes touches to it, so a press on the interface never starts a drag.
+// The coin payout with the game's one coin counter, on the windows' canvas above the windows,
+// so the counter shows over the level, the menus and the win window whose coins fly to it.
+void PlaceCoinPayout() {
+    KestruneTools::UI::Windows* windows = KestruneTools::UI::Windows::instance();
+    engine::Transform* canvas = windows ? windows->transform().parent() : nullptr;
+    if (!canvas) {
+        engine::Log::Error("no windows canvas: no coin counter, and the win window credits its coins without the payout effect");
+        return;
+    }
+    Place("templates/ui/CoinPayout", canvas);
+}
+
+// The canvas over the level (its buttons come with the in-level interface), the event system
+// that routes touches to it, so a press on the interface never starts a drag, and the coin
+// counter.
 void BuildLevelInterface() {
     Place("templates/ui/EventSystem");
     Place("templates/ui/LevelUI");
+    PlaceCoinPayout();
 }
 
 // The main scene's local-notification manager, which the root registers its reminder with.
 void AddNotificationManager(engine::Scene& scene) {
     scene.CreateObject("PushNotificationsManager").AddComponent<KestruneTools::PushNotifications::PushNotificationsManager>();
-}
-
-// The win window's coin payout, on the windows' canvas above the windows.
-void PlaceCoinPayout() {
-    KestruneTools::UI::Windows* windows = KestruneTools::UI::Windows::instance();
-    engine::Transform* canvas = windows ? windows->transform().parent() : nullptr;
-    if (!canvas) {
-        engine::Log::Error("no windows canvas: the win window credits its coins without the payout effect");
-        return;
-    }
-    Place("templates/ui/CoinPayout", canvas);
 }
 
 // The scene's sound and music managers and its particle effects.
@@ -325,7 +331,6 @@ void BuildGame(engine::Scene& scene) {
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();
     BuildLevelInterface();
-    PlaceCoinPayout();
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
     if (autoplayGame > 0) {
         auto& player = scene.CreateObject("ScriptedGamePlayer").AddComponent<Brodix::Autoplay::ScriptedGamePlayer>();

@@ -13,6 +13,7 @@
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Widgets/InputField.h"
 #include "platform/ui/Core/Label.h"
+#include "platform/ui/Core/ParticleBurst.h"
 #include "platform/ui/Core/LayoutElement.h"
 #include "platform/ui/Core/Mask.h"
 #include "platform/ui/Widgets/ScrollRect.h"
@@ -55,6 +56,7 @@ void RegisterUiComponents(reflect::Registry& reg) {
     reg.Class<Graphic>("ui.Graphic").Abstract();
     engine::RegisterComponent<Image>(reg, "ui.Image").Base<Graphic>();
     engine::RegisterComponent<Label>(reg, "ui.Label").Base<Graphic>();
+    engine::RegisterComponent<ParticleBurst>(reg, "ui.ParticleBurst").Base<Graphic>();
     engine::RegisterComponent<EventSystem>(reg, "ui.EventSystem");
     reg.Class<Selectable>("ui.Selectable").Abstract();
     engine::RegisterComponent<Button>(reg, "ui.Button").Base<Selectable>();

@@ -1,8 +1,8 @@
 // A shipped level with its in-level interface drawn headless on a phone screen with a notch:
 // every button lies inside the safe area and inside the screen, the level caption and the
-// button captions hold ink of their colour, the button faces show their tint, and the host's
-// set-up shows the hint and undo buttons from location index 1 on and keeps the skip button
-// and the pop-up hint hidden until the timers bring them.
+// button captions hold ink of their colour, the button faces show their tint and their drawn
+// icons, and the host's set-up shows the hint and undo buttons from location index 1 on and
+// keeps the skip button and the pop-up hint hidden until the timers bring them.
 #include "game/App/GameRegistration.h"
 #include "game/App/Level/LevelLinks.h"
 #include "game/Sewing/GameConfig.h"
@@ -81,13 +81,13 @@ TEST_F(LevelHudPicture, ButtonsInsideTheSafeAreaWithTheirInkAndFaces) {
     // The host set the level up: skip and pop-up hint wait for their timers, home stays off.
     EXPECT_FALSE(At(*hud, "Safe/Hud/Skip").gameObject().activeSelf());
     EXPECT_FALSE(At(*hud, "Safe/Hud/PopupHint").gameObject().activeSelf());
-    EXPECT_FALSE(At(*hud, "Safe/Hud/Home").gameObject().activeSelf());
+    EXPECT_FALSE(At(*hud, "Safe/Home").gameObject().activeSelf());
     EXPECT_TRUE(At(*hud, "Safe/Hud/Hint").gameObject().activeSelf());
     EXPECT_TRUE(At(*hud, "Safe/Hud/Undo").gameObject().activeSelf());
 
     // Inside the safe area: screen y from the bottom, the notch above 912.
     const glm::vec2 safeLo{0, 0}, safeHi{540, 912};
-    for (const char* path : {"Safe/Hud/Settings", "Safe/Hud/Caption", "Safe/Hud/Coins", "Safe/Hud/Hint", "Safe/Hud/Undo",
+    for (const char* path : {"Safe/Settings", "Safe/Hud/Caption", "Safe/Hud/Hint", "Safe/Hud/Undo",
                              "Safe/Hud/Restart", "Safe/Hud/Skip", "Safe/Hud/PopupHint", "Safe/Hud/Timer"}) {
         glm::vec2 lo, hi;
         Box(At(*hud, path), lo, hi);
@@ -105,13 +105,19 @@ TEST_F(LevelHudPicture, ButtonsInsideTheSafeAreaWithTheirInkAndFaces) {
     // for a capture, dimmed.
     Box(At(*hud, "Safe/Hud/Hint"), lo, hi);
     EXPECT_GT(CountNear(lo, hi, Rgb{250, 199, 64}, 24), 400) << "hint face";
+    // The drawn icons: the hint's bulb in ink over its white badge, the settings gear in white
+    // over the blue face, which shows between its teeth.
+    Box(At(*hud, "Safe/Hud/Hint/Available/Icon/Glyph"), lo, hi);
+    EXPECT_GT(CountNear(lo, hi, Rgb{64, 77, 115}, 30), 150) << "hint bulb";
+    Box(At(*hud, "Safe/Settings/Glyph"), lo, hi);
+    const int gear = CountNear(lo, hi, Rgb{255, 255, 255}, 30);
+    EXPECT_GT(gear, 600) << "settings gear";
+    EXPECT_LT(gear, (hi.x - lo.x) * (hi.y - lo.y) * 0.8f) << "a gear, not a white square";
+    EXPECT_GT(CountNear(lo, hi, Rgb{89, 140, 217}, 30), 200) << "the face between the teeth";
     for (const char* path : {"Safe/Hud/Hint", "Safe/Hud/Undo", "Safe/Hud/Restart"}) {
         Box(At(*hud, std::string(path) + "/Caption"), lo, hi);
         EXPECT_GT(CountNear(lo, hi, Rgb{237, 242, 255}, 40), 40) << path << " caption ink";
     }
-    // The coin counter shows the balance next to its coin.
-    Box(At(*hud, "Safe/Hud/Coins/Amount"), lo, hi);
-    EXPECT_GT(CountNear(lo, hi, Rgb{64, 51, 26}, 40), 20) << "coin count ink";
 
     // The first capture makes undo and restart pressable; their faces show their tint.
     auto* restart = At(*hud, "Safe/Hud/Restart").gameObject().GetComponent<ui::Button>();
@@ -131,6 +137,8 @@ TEST_F(LevelHudPicture, ButtonsInsideTheSafeAreaWithTheirInkAndFaces) {
     EXPECT_GT(CountNear(lo, hi, Rgb{115, 191, 242}, 24), 400) << "undo face";
     Box(At(*hud, "Safe/Hud/Restart"), lo, hi);
     EXPECT_GT(CountNear(lo, hi, Rgb{140, 217, 128}, 24), 400) << "restart face";
+    Box(At(*hud, "Safe/Hud/Undo/Available/Icon/Glyph"), lo, hi);
+    EXPECT_GT(CountNear(lo, hi, Rgb{64, 77, 115}, 30), 150) << "undo arrow";
 }
 
 }  // namespace

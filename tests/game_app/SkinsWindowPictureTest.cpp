@@ -1,6 +1,7 @@
 // The skins window drawn headless on a phone-sized screen with a notch: the title, the tab
 // names, the prices and the free-coins label hold ink of their colours, the thread icons are
-// drawn in their cells, and every button lies inside the safe area, below the notch.
+// drawn in their cells, and every button lies inside the safe area, below the notch; a bought
+// skin's burst is drawn over its cell and then goes.
 #include "tests/game_app/StoreFixture.h"
 
 #include "game/App/Store/BrodixSkinsWindow.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -115,6 +117,43 @@ TEST_F(SkinsWindowPicture, LabelsInkAndButtonsInsideTheSafeArea) {
         EXPECT_LE(hi.x, safeHi.x + 0.5f);
         EXPECT_LE(hi.y, safeHi.y + 0.5f);
     }
+}
+
+TEST_F(SkinsWindowPicture, BuyingASkinDrawsItsBurstOverItsCell) {
+    SetCoins(200);
+    auto& w = Open<Brodix::BrodixSkinsWindow>("templates/Store/SkinsWindow");
+    Steps(200);  // the newly-affordable glow has come and gone
+    auto& page = static_cast<Brodix::SkinTabContents&>(*w._tabs[0]->_contents);
+    ASSERT_GE(page.items.size(), 2u);
+    Brodix::BrodixSkinItemView& cell = *page.items[1];  // 150 coins: affordable
+    ASSERT_FALSE(cell.Bought);
+    cell.OnButtonPressed();
+    ASSERT_TRUE(cell.Bought);
+    EXPECT_EQ(cell.burstsPlayed(), 1);
+    Steps(6);
+    const auto dir = std::filesystem::path(KT_TEST_BINARY_DIR) / "pictures";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(target->WriteScreenshot((dir / "skins_window_burst.png").string()));
+    const std::vector<std::uint8_t> during = target->lastFrame();
+    Steps(60);  // past the burst's lifetime: the bought, equipped cell alone
+    ASSERT_FALSE(cell._particleSystem->isPlaying());
+    EXPECT_FALSE(cell._particleSystem->gameObject().activeSelf());
+
+    glm::vec2 lo, hi;
+    Box(cell, lo, hi);
+    int inCell = 0, elsewhere = 0;
+    const std::vector<std::uint8_t>& after = target->lastFrame();
+    ASSERT_EQ(during.size(), after.size());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const glm::vec2 p{x + 0.5f, y + 0.5f};
+            const Rgb a = sewingtest::PixelAt(during, kWidth, kHeight, p), b = At(p);
+            if (sewingtest::Near(a, b, 40)) continue;
+            const bool inside = p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+            ++(inside ? inCell : elsewhere);
+        }
+    EXPECT_GT(inCell, 300) << "the burst's stars are drawn over the cell";
+    EXPECT_LT(elsewhere, inCell / 10) << "and stay about it";
 }
 
 }  // namespace

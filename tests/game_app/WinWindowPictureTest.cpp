@@ -1,6 +1,6 @@
 // The shipped win window drawn headless after a three-star win: every star shows its gold,
 // the title, the reward and the bar's caption hold their labels' ink, the bar shows its cells,
-// and every button lies inside the safe area.
+// and every button lies inside the safe area, below a notch.
 #include "tests/game_app/WinWindowFixture.h"
 #include "tests/game_sewing/PixelProbe.h"
 
@@ -17,7 +17,16 @@ protected:
     void SetUp() override {
         testsupport::GameRootTest::SetUp();
         SetUpWorld(true);
+        // A phone whose top 48 pixels are the notch.
+        engine::Application::SetScreenProvider([] {
+            engine::ScreenInfo s;
+            s.width = 540;
+            s.height = 960;
+            s.safeArea = {0, 0, 540, kSafeTop};
+            return s;
+        });
     }
+    static constexpr float kSafeTop = 912.0f;
     int CountNear(glm::vec2 lo, glm::vec2 hi, Rgb want, int tolerance) const {
         int n = 0;
         for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
@@ -59,6 +68,10 @@ TEST_F(WinWindowPicture, ThreeStarsTheBarAndTheButtonsInsideTheSafeArea) {
     EXPECT_GT(Ink("Safe/Panel/Ribbon/Title", Rgb{255, 255, 255}), 300) << "title ink";
     EXPECT_GT(Ink("Safe/Panel/Reward/Amount", Rgb{115, 71, 31}), 150) << "reward ink";
     EXPECT_GT(Ink("Safe/Bottom/Bar/Claim/Caption", Rgb{255, 255, 255}), 200) << "claim caption ink";
+    EXPECT_GT(Ink("Safe/Bottom/Bar/Claim/Extra", Rgb{255, 242, 140}), 60) << "the bar's +coins ink";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_GT(Ink("Safe/Bottom/Bar/Cells/Cell" + std::to_string(i) + "/Label", Rgb{255, 255, 255}), 40)
+            << "cell " << i << " multiplier ink";
     EXPECT_GT(Ink("Safe/Bottom/Buttons/NoThanks/Label", Rgb{107, 92, 87}), 100) << "no-thanks ink";
     EXPECT_GT(Ink("Safe/Bottom/Buttons/X2/Label", Rgb{255, 255, 255}), 150) << "x2 ink";
     EXPECT_GT(Ink("Safe/Bottom/Bar/Cells/Cell2", Rgb{250, 133, 51}), 400) << "the X5 cell";
@@ -70,7 +83,7 @@ TEST_F(WinWindowPicture, ThreeStarsTheBarAndTheButtonsInsideTheSafeArea) {
     EXPECT_GE(safeLo.x, 0.0f);
     EXPECT_GE(safeLo.y, 0.0f);
     EXPECT_LE(safeHi.x, 540.0f);
-    EXPECT_LE(safeHi.y, 960.0f);
+    EXPECT_NEAR(safeHi.y, kSafeTop, 1.0f) << "the safe area leaves the notch out";
     for (const char* button : {"Safe/Bottom/Buttons/X2", "Safe/Bottom/Buttons/NoThanks", "Safe/Bottom/Buttons/Restart",
                                "Safe/Bottom/Bar/Claim", "Safe/Home"}) {
         glm::vec2 lo, hi;

@@ -97,7 +97,7 @@ TEST_F(ViewsPictureTest, CoinBurstMidFlight) {
     bump.tgt = &iconRect.transform();
     auto& counter = counterRect.gameObject().AddComponent<PlayerMoneyView>();
     counter.moneyIcoTween = &bump;
-    engine::SceneObject* effectObject = engine::Instantiate(engine::Resources::LoadTemplate("templates/Effects/CoinBurst"));
+    engine::SceneObject* effectObject = engine::Instantiate(engine::Resources::LoadTemplate("templates/effects/CoinBurst"));
     ASSERT_TRUE(effectObject);
     auto* effect = effectObject->GetComponent<MoneySoakEffect>();
     ASSERT_TRUE(effect);

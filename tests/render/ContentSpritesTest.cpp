@@ -146,6 +146,10 @@ TEST(ContentSprites, SpritesAreAntiAliasedShapes) {
         {"sprites/Coin", 64, 20, 4, 4},       {"sprites/Star", 64, 20, 10, 10},   {"sprites/Check", 40, 66, 70, 70},
         {"sprites/Close", 48, 48, 48, 10},    {"sprites/SoftCircle", 32, 32, 1, 1},
         {"sprites/Video", 8, 48, 24, 48},     {"sprites/Retry", 18, 50, 34, 50},
+        // The button icons: the gear's hole round its hub, the house's door and the middle of
+        // the undo arrow's bend are cut out.
+        {"sprites/Bulb", 48, 44, 4, 90},      {"sprites/Gear", 48, 22, 56, 48},   {"sprites/Home", 30, 60, 48, 80},
+        {"sprites/Undo", 76, 62, 58, 62},     {"sprites/Skip", 20, 48, 60, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -136,6 +136,85 @@ void Retry(SpriteCanvas& c) {
     c.Fill([](float x, float y) { return Circle(x, y, 48, 50, 9); }, kWhite);
 }
 
+// --- In-level button icons: white, meant to be tinted, 96 x 96 ---
+
+// A light bulb with three rays above it and a screw base of two bands: the hint.
+void Bulb(SpriteCanvas& c) {
+    c.Fill(
+        [](float x, float y) {
+            const float glass = Circle(x, y, 48, 44, 23);
+            const std::vector<Point> neck = {{34, 56}, {62, 56}, {57, 70}, {39, 70}};
+            return std::min(glass, Polygon(x, y, neck) - 1.0f);
+        },
+        kWhite);
+    c.Fill([](float x, float y) { return std::min(Capsule(x, y, 40, 77, 56, 77, 4), Capsule(x, y, 42, 86, 54, 86, 3.5f)); },
+           kWhite);
+    c.Fill(
+        [](float x, float y) {
+            float d = 1e6f;
+            for (const float a : {-90.0f, -35.0f, -145.0f}) {
+                const float r = a * kPi / 180.0f;
+                d = std::min(d, Capsule(x, y, 48 + 31 * std::cos(r), 44 + 31 * std::sin(r), 48 + 40 * std::cos(r),
+                                        44 + 40 * std::sin(r), 3.5f));
+            }
+            return d;
+        },
+        kWhite);
+}
+
+// An arrow that points left at the top and bends back round to the right and down: undo.
+void UndoArrow(SpriteCanvas& c) {
+    c.Fill(
+        [](float x, float y) {
+            // The right half of a ring joins the straight top and bottom strokes.
+            const float ring = x < 58.0f ? 1e6f : std::fabs(Circle(x, y, 58, 62, 18)) - 7.0f;
+            const float top = Capsule(x, y, 34, 44, 58, 44, 7);
+            const float bottom = Capsule(x, y, 28, 80, 58, 80, 7);
+            return std::min(ring, std::min(top, bottom));
+        },
+        kWhite);
+    const std::vector<Point> head = {{8, 44}, {36, 22}, {36, 66}};
+    c.Fill([&](float x, float y) { return Polygon(x, y, head) - 2.0f; }, kWhite);
+}
+
+// A house with a pitched roof, a chimney and a door: home.
+void HomeIcon(SpriteCanvas& c) {
+    const std::vector<Point> roof = {{48, 12}, {86, 46}, {10, 46}};
+    c.Fill(
+        [&](float x, float y) {
+            const float house = std::min(Polygon(x, y, roof) - 3.0f, RoundRect(x, y, 22, 40, 74, 86, 5));
+            const float chimney = RoundRect(x, y, 63, 16, 74, 40, 2);
+            const float door = RoundRect(x, y, 40, 60, 56, 90, 3);
+            return std::max(std::min(house, chimney), -door);
+        },
+        kWhite);
+}
+
+// A cog wheel of eight teeth round a hole with a hub in it: settings.
+void Gear(SpriteCanvas& c) {
+    c.Fill(
+        [](float x, float y) {
+            float d = Circle(x, y, 48, 48, 29);
+            for (int k = 0; k < 8; ++k) {
+                const float a = static_cast<float>(k) * kPi / 4.0f;
+                const float u = (x - 48) * std::cos(a) + (y - 48) * std::sin(a);
+                const float v = -(x - 48) * std::sin(a) + (y - 48) * std::cos(a);
+                d = std::min(d, RoundRect(u, v, 20, -8, 42, 8, 3));
+            }
+            return std::max(d, -Circle(x, y, 48, 48, 12));
+        },
+        kWhite);
+    c.Fill([](float x, float y) { return Circle(x, y, 48, 48, 5); }, kWhite);  // the hub
+}
+
+// Two triangles pointing right against a bar: skip to the end.
+void SkipIcon(SpriteCanvas& c) {
+    const std::vector<Point> first = {{12, 22}, {44, 48}, {12, 74}};
+    const std::vector<Point> second = {{42, 22}, {74, 48}, {42, 74}};
+    c.Fill([&](float x, float y) { return std::min(Polygon(x, y, first), Polygon(x, y, second)) - 3.0f; }, kWhite);
+    c.Fill([](float x, float y) { return Capsule(x, y, 83, 24, 83, 72, 6); }, kWhite);
+}
+
 void SoftCircle(SpriteCanvas& c) {
     c.Shade(
         [](float x, float y) {
@@ -444,6 +523,14 @@ const std::vector<SpriteSpec>& AllSprites() {
         {"Video", 96, 96, {0, 0, 0, 0}, "white film frame with a play triangle, for buttons that show a video first", Video,
          kWhite},
         {"Retry", 96, 96, {0, 0, 0, 0}, "white circular arrow turning clockwise round a dot, its head at the top, for retry", Retry,
+         kWhite},
+        {"Bulb", 96, 96, {0, 0, 0, 0}, "white light bulb with three rays and a screw base, for the hint buttons", Bulb, kWhite},
+        {"Undo", 96, 96, {0, 0, 0, 0}, "white arrow pointing left at the top and bending back round to the right, for undo",
+         UndoArrow, kWhite},
+        {"Home", 96, 96, {0, 0, 0, 0}, "white house with a pitched roof, a chimney and a door cut out, for home", HomeIcon,
+         kWhite},
+        {"Gear", 96, 96, {0, 0, 0, 0}, "white cog wheel of eight teeth round a hole with a hub, for settings", Gear, kWhite},
+        {"Skip", 96, 96, {0, 0, 0, 0}, "two white triangles pointing right against a bar, for skipping a level", SkipIcon,
          kWhite},
         {"SoftCircle", 64, 64, {0, 0, 0, 0}, "white disc fading smoothly to transparent, for particles", SoftCircle,
          kWhite},

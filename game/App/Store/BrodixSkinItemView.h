@@ -12,9 +12,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Color.h"
-#include "platform/render/Particles/ParticleSystem.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"
+#include "platform/ui/Core/ParticleBurst.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Widgets/Button.h"
 
@@ -36,7 +36,7 @@ public:
     engine::Ref<ui::RectTransform> _buttonImage;        // not read
     engine::Ref<ui::Label> _priceText;
     engine::Ref<ui::Button> _button;
-    engine::Ref<render::ParticleSystem> _particleSystem;  // the purchase burst
+    engine::Ref<ui::ParticleBurst> _particleSystem;  // the purchase burst, drawn by the window's canvas
     render::Color _activeBgColor{0.55f, 0.85f, 0.55f, 1.0f};
     render::Color _inactiveBgColor{1.0f, 1.0f, 1.0f, 1.0f};
     render::Color _unboughtColor{0.8f, 0.78f, 0.78f, 1.0f};
@@ -65,7 +65,7 @@ public:
     // What a press does (also what the button calls).
     void OnButtonPressed();
 
-    // How many purchase bursts the cell has started (the burst is an effect; tests read this).
+    // How many purchase bursts the cell has started (also without a burst in its template).
     int burstsPlayed() const { return bursts_; }
     int glowsPlayed() const { return glows_; }
     int flashesPlayed() const { return flashes_; }

@@ -356,6 +356,76 @@ void Bulbs(SpriteCanvas& c, int count) {
     }
 }
 
+
+// ---- the toys closet
+
+void StarSlot(SpriteCanvas& c) {
+    // The place of a star not yet earned: a soft grey star with a lighter inside.
+    const std::vector<Point> star = Star(64, 69, 56, 28);
+    c.Fill([&](float x, float y) { return Polygon(x, y, star) - 4.0f; }, {0.45f, 0.42f, 0.48f, 0.9f});
+    c.Fill([&](float x, float y) { return Polygon(x, y, star) + 4.0f; }, {0.68f, 0.65f, 0.72f, 0.9f});
+}
+
+void QuestionMark(SpriteCanvas& c) {
+    // A round-capped hook over a dot, white for tinting.
+    c.Fill(
+        [](float x, float y) {
+            const float ring = std::fabs(Circle(x, y, 48, 42, 24)) - 10.0f;
+            // Only the ring's upper half and its right side down to the stem.
+            const float keep = (y < 46 || x > 48) ? ring : 1e30f;
+            const float stem = Capsule(x, y, 60, 62, 48, 78, 10);
+            return std::min(keep, stem);
+        },
+        kWhite);
+    c.Fill([](float x, float y) { return Circle(x, y, 48, 106, 11); }, kWhite);
+}
+
+void Padlock(SpriteCanvas& c) {
+    // A grey shackle over a golden body with a dark keyhole.
+    c.Fill([](float x, float y) { return y < 64 ? std::fabs(Circle(x, y, 48, 50, 24)) - 7.0f : 1e30f; },
+           {0.55f, 0.58f, 0.64f, 1.0f});
+    c.Fill([](float x, float y) { return std::min(Capsule(x, y, 24, 50, 24, 66, 7), Capsule(x, y, 72, 50, 72, 66, 7)); },
+           {0.55f, 0.58f, 0.64f, 1.0f});
+    c.Fill([](float x, float y) { return RoundRect(x, y, 10, 62, 86, 124, 12); }, kGoldDark);
+    c.Fill([](float x, float y) { return RoundRect(x, y, 14, 66, 82, 120, 9); }, kGold);
+    c.Fill([](float x, float y) { return std::min(Circle(x, y, 48, 86, 8), Capsule(x, y, 48, 88, 48, 104, 4)); },
+           {0.30f, 0.20f, 0.10f, 1.0f});
+}
+
+void GiftBox(SpriteCanvas& c) {
+    // A red box with a lid, a yellow ribbon both ways and a bow.
+    const Rgba red{0.86f, 0.20f, 0.26f, 1.0f};
+    const Rgba redDark{0.62f, 0.10f, 0.16f, 1.0f};
+    const Rgba ribbon{1.0f, 0.84f, 0.26f, 1.0f};
+    c.Fill([](float x, float y) { return std::min(Circle(x, y, 46, 26, 16), Circle(x, y, 82, 26, 16)) - 3.0f; }, kGoldDark);
+    c.Fill([](float x, float y) { return std::min(Circle(x, y, 46, 26, 14), Circle(x, y, 82, 26, 14)); }, ribbon);
+    c.Fill([](float x, float y) { return RoundRect(x, y, 14, 56, 114, 124, 6); }, redDark);
+    c.Fill([](float x, float y) { return RoundRect(x, y, 18, 58, 110, 120, 5); }, red);
+    c.Fill([](float x, float y) { return RoundRect(x, y, 6, 38, 122, 62, 6); }, redDark);
+    c.Fill([](float x, float y) { return RoundRect(x, y, 9, 40, 119, 59, 5); }, red);
+    c.Fill([](float x, float y) { return RoundRect(x, y, 54, 38, 74, 124, 2); }, ribbon);
+}
+
+void PlayMarker(SpriteCanvas& c) {
+    // A green disc with a white play triangle.
+    c.Fill([](float x, float y) { return Circle(x, y, 48, 48, 46); }, {0.16f, 0.55f, 0.24f, 1.0f});
+    c.Fill([](float x, float y) { return Circle(x, y, 48, 48, 42); }, {0.30f, 0.78f, 0.36f, 1.0f});
+    const std::vector<Point> play = {{38, 28}, {70, 48}, {38, 68}};
+    c.Fill([&](float x, float y) { return Polygon(x, y, play) - 3.0f; }, kWhite);
+}
+
+void Shelf(SpriteCanvas& c) {
+    // A wooden plank seen from the front: a lighter top, grain lines and a dark lip.
+    c.Fill([](float x, float y) { return RoundRect(x, y, 1, 1, 511, 63, 8); }, {0.42f, 0.25f, 0.13f, 1.0f});
+    c.Fill([](float x, float y) { return RoundRect(x, y, 4, 4, 508, 52, 6); }, {0.72f, 0.50f, 0.30f, 1.0f});
+    c.Fill([](float x, float y) { return RoundRect(x, y, 4, 4, 508, 16, 6); }, {0.84f, 0.64f, 0.42f, 1.0f});
+    for (int k = 0; k < 4; ++k) {
+        const float x0 = 40.0f + 120.0f * static_cast<float>(k), yy = 30.0f + 6.0f * static_cast<float>(k % 2);
+        c.Fill([=](float x, float y) { return Capsule(x, y, x0, yy, x0 + 70.0f, yy + 2.0f, 1.5f); },
+               {0.58f, 0.38f, 0.22f, 1.0f});
+    }
+}
+
 }  // namespace
 
 const std::vector<SpriteSpec>& AllSprites() {
@@ -414,6 +484,18 @@ const std::vector<SpriteSpec>& AllSprites() {
          [](SpriteCanvas& c) { Bulbs(c, 2); }, kOutline},
         {"HintPack3", 128, 128, {0, 0, 0, 0}, "three lit light bulbs (the large hint pack)",
          [](SpriteCanvas& c) { Bulbs(c, 3); }, kOutline},
+        {"StarSlot", 128, 128, {0, 0, 0, 0}, "grey five-pointed star, the place of a closet star not yet earned",
+         StarSlot, {0.45f, 0.42f, 0.48f, 1.0f}},
+        {"QuestionMark", 96, 128, {0, 0, 0, 0}, "white question mark (a closet toy not played yet), tinted", QuestionMark,
+         kWhite},
+        {"Padlock", 96, 128, {0, 0, 0, 0}, "golden padlock with a grey shackle and a keyhole (a locked closet toy)",
+         Padlock, kGoldDark},
+        {"GiftBox", 128, 128, {0, 0, 0, 0}, "red gift box with a yellow ribbon and bow (a closet gift toy)", GiftBox,
+         {0.62f, 0.10f, 0.16f, 1.0f}},
+        {"PlayMarker", 96, 96, {0, 0, 0, 0}, "green disc with a white play triangle (the closet's play marker)",
+         PlayMarker, {0.16f, 0.55f, 0.24f, 1.0f}},
+        {"Shelf", 512, 64, {0, 0, 0, 0}, "wooden shelf plank seen from the front with a light top and a dark lip",
+         Shelf, {0.42f, 0.25f, 0.13f, 1.0f}},
     };
     return sprites;
 }

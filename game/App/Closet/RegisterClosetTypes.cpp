@@ -8,12 +8,16 @@
 #include "game/App/Closet/ToysClosetToy.h"
 #include "game/App/Closet/ToysClosetUnlockButton.h"
 #include "platform/engine/ComponentTypes.h"
+#include "platform/render/Environment/Material.h"
+#include "platform/tween/Ease.h"
 
 namespace Brodix {
 
 void RegisterClosetTypes(reflect::Registry& registry) {
     registry.Class<ToysClosetController>("Brodix.ToysClosetController").Base<KestruneTools::ECSGame::Controller>();
     if (engine::ComponentTypes::Find("Brodix.ToysClosetToy")) return;
+    if (!registry.Find("tween.Ease")) registry.Enum<tween::Ease>("tween.Ease");
+    if (!registry.Find("render.Material")) registry.Struct<render::Material>("render.Material");
     engine::RegisterComponent<ToysClosetToy>(registry, "Brodix.ToysClosetToy");
     engine::RegisterComponent<ToysClosetStar>(registry, "Brodix.ToysClosetStar");
     engine::RegisterComponent<ToysClosetFloor>(registry, "Brodix.ToysClosetFloor");

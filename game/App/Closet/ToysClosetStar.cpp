@@ -13,9 +13,11 @@ tween::TweenPtr ToysClosetStar::Unlock(bool forced, std::function<void()> onUnlo
     isLocked = false;
     render::SpriteRenderer* full = activeStar.get();
     if (!full) {
-        // Nothing to animate: the star lands at once.
+        // Nothing to animate: the star lands at once, as an animated landing would end.
         isActive = true;
-        if (!forced && onUnlockComplete) onUnlockComplete();
+        if (forced) return nullptr;
+        if (IToysClosetHost* host = IToysClosetHost::current()) host->UpdateStarsCounter(true, true, true);
+        if (onUnlockComplete) onUnlockComplete();
         return nullptr;
     }
     full->gameObject().SetActive(true);

@@ -237,13 +237,17 @@ void ToysClosetToy::Update() {
         pressPosition_ = pointer.position;
         return;
     }
-    if (!pointer.released || !pressed_) return;
-    pressed_ = false;
-    // A press that moved the camera is a drag, whichever of the camera and the toy updates
-    // first in the frame of the release.
+    if (!pressed_) return;
+    // A press that moves the camera is a drag, not a tap, whichever of the camera and the toy
+    // updates first in a frame.
     const ToysClosetCamera* camera = closetCamera.get();
     const float threshold = camera ? camera->threshold : 3.0f;
-    if (std::abs(pointer.position.y - pressPosition_.y) > threshold) return;
+    if ((camera && camera->IsDrag) || std::abs(pointer.position.y - pressPosition_.y) > threshold) {
+        pressed_ = false;
+        return;
+    }
+    if (!pointer.released) return;
+    pressed_ = false;
     if (PointerOnToy(pointer.position)) ToyClick();
 }
 

@@ -291,6 +291,8 @@ void BuildGame(engine::Scene& scene) {
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();
     BuildLevelInterface();
+    // The toys closet (hidden until the SDK is ready and the cohort has it on).
+    if (!Place("templates/Closet/ToysCloset")) engine::Log::DevError("no toys closet: the closet cohort plays the plain levels");
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
 }

@@ -2,6 +2,7 @@
 #include "LaunchOptions.h"
 
 #include "game/App/Autoplay/ScriptedFinger.h"
+#include "game/App/Autoplay/ClosetWatch.h"
 #include "game/App/Autoplay/ScriptedGamePlayer.h"
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
@@ -324,6 +325,8 @@ void BuildGame(engine::Scene& scene) {
         auto& player = scene.CreateObject("ScriptedGamePlayer").AddComponent<Brodix::Autoplay::ScriptedGamePlayer>();
         player.levelsToPlay = autoplayGame;
         gamePlayer = &player;
+        // What the run sees of the toys closet (nothing while the closet is off).
+        scene.CreateObject("ClosetWatch").AddComponent<Brodix::Autoplay::ClosetWatch>();
         return;
     }
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();

@@ -315,6 +315,50 @@ TEST_P(ToysClosetTest, AWeakerReplayChangesNothingAndGoesOnAtOnce) {
     EXPECT_EQ(Counter(), "3/8");
 }
 
+// After a win the next unplayed toy is a gift toy: the special-level window offers it; played
+// through it, the gift toy's level starts, declined, the next regular toy's.
+TEST_P(ToysClosetTest, AGiftToyIsOfferedAfterAWin) {
+    struct Row { const char* flag; int next; };
+    for (const Row& row : {Row{"PlayPressed", 5}, Row{"", 6}}) {
+        SCOPED_TRACE(row.flag);
+        TearDown();
+        SetUp();
+        Build();
+        Seed({3, 3, 3, 3, 2, 0}, 4);
+        Ready();
+        ASSERT_TRUE(closet->toys[5]->IsBonus);
+        ASSERT_TRUE(Playing(4));
+        PressPlay();
+        Win(3);
+        Seconds(5.0f);
+        ASSERT_EQ(Shown(), std::vector<std::string>{"BrodixSpecialLevelWindow"});
+        EXPECT_EQ(SavedStars(4), 3);
+        fakes.at("BrodixSpecialLevelWindow")->CloseWith(row.flag);
+        Seconds(3.0f);
+        EXPECT_TRUE(Playing(row.next));
+        EXPECT_EQ(Shown(), std::vector<std::string>{"menu"});
+    }
+}
+
+// A newly affordable skin handed to the closet is shown once the stars have landed, then the
+// skins window, and the closet goes on to the next toy after both.
+TEST_P(ToysClosetTest, ANewSkinIsShownAfterThePlayback) {
+    Build();
+    Ready();
+    PressPlay();
+    closet->SetInNewSkinAvaliable(nullptr);
+    Win(1);
+    Seconds(5.0f);
+    ASSERT_EQ(Shown(), std::vector<std::string>{"NewSkinWindow"});
+    fakes.at("NewSkinWindow")->CloseWith();
+    ASSERT_EQ(Shown(), std::vector<std::string>{"BrodixSkinsWindow"});
+    EXPECT_FALSE(Playing(1));
+    fakes.at("BrodixSkinsWindow")->CloseWith();
+    EXPECT_FALSE(closet->newSkinAvailable);
+    Seconds(2.0f);
+    EXPECT_TRUE(Playing(1));
+}
+
 TEST_P(ToysClosetTest, ASaveFromBeforeTheClosetLoadsWithTheClosetOn) {
     ASSERT_TRUE(testsupport::ZeroSave(3, {}).SaveVersionIndependant(KestruneTools::ECSGame::SaveFront::path()));
     Build();

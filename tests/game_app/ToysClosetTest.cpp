@@ -21,7 +21,11 @@
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/Sewing/GameConfig.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/InputScript.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Shortcuts.h"
+#include "game/App/Closet/ToysClosetCamera.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"
@@ -357,6 +361,25 @@ TEST_P(ToysClosetTest, ANewSkinIsShownAfterThePlayback) {
     EXPECT_FALSE(closet->newSkinAvailable);
     Seconds(2.0f);
     EXPECT_TRUE(Playing(1));
+}
+
+// U opens the next floor and 3 moves the camera to floor 2, only while shortcuts are live.
+TEST_P(ToysClosetTest, DeveloperKeysOpenAFloorAndMoveTheCamera) {
+    Build();
+    Ready();
+    windows->OnHomePressed();
+    sdk->CompleteAll();
+    ASSERT_TRUE(closet->Visible());
+    for (const bool live : {false, true}) {
+        engine::Shortcuts::SetLive(live);
+        auto script = std::make_shared<engine::InputScript>();
+        script->Key(0, SDLK_u, true).Key(1, SDLK_u, false).Key(2, SDLK_3, true).Key(3, SDLK_3, false);
+        engine::Input::RunScript(script);
+        Seconds(1.5f);
+        EXPECT_EQ(closet->floors.size(), live ? 3u : 2u) << live;
+        EXPECT_EQ(closet->ClosetCamera()->CurrentFloorIndex(), live ? 2 : 0) << live;
+    }
+    engine::Shortcuts::SetLive(false);
 }
 
 TEST_P(ToysClosetTest, ASaveFromBeforeTheClosetLoadsWithTheClosetOn) {

@@ -262,6 +262,18 @@ TEST_P(ToysClosetTest, LaterToysAreLockedUntilTheToysBeforeHaveStars) {
     EXPECT_TRUE(LevelLinks::showHomeButton());
 }
 
+// A save whose records hold impossible stars: each toy shows 0 to 3 and the counter adds those.
+TEST_P(ToysClosetTest, SavedStarsOutsideZeroToThreeAreClamped) {
+    Build();
+    Seed({99, -5, 2147483647, 0}, 3);
+    Ready();
+    ASSERT_EQ(closet->toys.size(), 4u);
+    EXPECT_EQ(closet->toys[0]->StarsCount, 3);
+    EXPECT_EQ(closet->toys[1]->StarsCount, 0);
+    EXPECT_EQ(closet->toys[2]->StarsCount, 3);
+    EXPECT_EQ(Counter(), "6/8");
+}
+
 TEST_P(ToysClosetTest, AFirstWinRevealsTheNextToyAndGoesOnToIt) {
     Build();
     Ready();

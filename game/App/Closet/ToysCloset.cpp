@@ -231,7 +231,8 @@ void ToysCloset::AddFloor(bool forced, bool showLastFloor) {
         const engine::TemplateAsset& level = levels[lastAddedLevelIndex];
         RegisterWhenMissing(level);
         const ToyInfo* info = GetToyInfo(ToysClosetRules::ToyId(level));
-        const int stars = info ? info->starsCount : 0;
+        // A record from the save may hold anything: a toy shows 0 to 3 stars.
+        const int stars = info ? std::clamp(info->starsCount, 0, ToysClosetRules::kMaxStars) : 0;
         const bool locked = ToysClosetRules::LockedWhenPlaced(ToyStates(), earlierLocked);
         const bool bonus = LevelIsBonus(level);
         ToysClosetToy* toy = floor->AddToy(level, ClosetCamera(), lastAddedLevelIndex, locked, stars, bonus);
@@ -291,7 +292,8 @@ int ToysCloset::TotalStarsCount(bool calcOnlyActiveStars) const {
             if (toy) total += toy->ActiveStarsCount();
         return total;
     }
-    for (const ToyInfo& info : toysInfo) total += info.starsCount;
+    // Each record counts 0 to 3 stars, so no saved value can overflow the sum.
+    for (const ToyInfo& info : toysInfo) total += std::clamp(info.starsCount, 0, ToysClosetRules::kMaxStars);
     return total;
 }
 

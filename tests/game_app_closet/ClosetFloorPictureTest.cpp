@@ -76,6 +76,14 @@ TEST_F(ClosetFloorPicture, APlayedToyWithItsStarsBesideALockedToy) {
     // The locked toy: no stars, its padlock's gold over the box.
     EXPECT_LT(Count(camera, right + glm::vec3(-1.6f, 3.4f, 0), right + glm::vec3(1.6f, 4.4f, 0), Gold), 10);
     EXPECT_GT(Count(camera, right + glm::vec3(-1.0f, 0.6f, 0), right + glm::vec3(1.0f, 2.6f, 0), Gold), 300);
+    // Each toy's number in white on its badge.
+    for (const auto& toy : floor->toys) {
+        const glm::vec3 at = toy->levelNumber->transform().position();
+        EXPECT_GT(Count(camera, at - glm::vec3(0.3f), at + glm::vec3(0.3f),
+                        [](const Rgb& c) { return c[0] > 220 && c[1] > 220 && c[2] > 220; }),
+                  20)
+            << toy->toyIndex;
+    }
     // The shelf under both.
     const Rgb shelf = At(glm::vec2(camera.camera->WorldToScreenPoint({0.0f, -0.5f, 0.0f})));
     EXPECT_GT(shelf[0], shelf[2] + 60) << "wooden brown";

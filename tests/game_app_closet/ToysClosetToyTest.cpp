@@ -6,6 +6,7 @@
 #include "tests/game_app_closet/ClosetPartsFixture.h"
 
 #include "game/Sewing/ClothShape.h"
+#include "platform/engine/Shortcuts.h"
 #include "platform/render/Outline/Outline.h"
 #include "tests/support/ErrorLog.h"
 #include "toolkit/core/Utils/Hashing.h"
@@ -73,6 +74,7 @@ TEST_F(ToysClosetToyTest, SetUpStates) {
         EXPECT_EQ(toy.isToyInstantiated, r.model) << where;
         EXPECT_EQ(toy.ActiveStarsCount(), r.activeStars) << where;
         EXPECT_EQ(toy.StarsCount, r.stars) << where;
+        EXPECT_EQ(toy.levelNumber->text, fmt::format("{0}", index)) << where << ": numbered from 1";
         EXPECT_FALSE(Active(toy._playButton)) << where;
     }
     // The call-to-action glint runs until stopped.
@@ -361,6 +363,17 @@ TEST_F(ToysClosetToyTest, TheCounterShowsItsCountsAndAPulseFromARaisedLabelIsSho
     EXPECT_NEAR(counter->pulseTween->Duration(), 1.5f * counter->pulseDuration, 1e-4f);
     Steps(30);
     EXPECT_NEAR(label.localScale().x, 1.0f, 1e-4f);
+    // The developer key P pulses it, only while shortcuts are live.
+    const bool live = engine::Shortcuts::live();
+    for (const bool on : {false, true}) {
+        engine::Shortcuts::SetLive(on);
+        engine::Input::InjectKey(SDLK_p, true);
+        Steps(3);
+        EXPECT_EQ(label.localScale().x > 1.01f, on) << on;
+        engine::Input::InjectKey(SDLK_p, false);
+        Steps(30);
+    }
+    engine::Shortcuts::SetLive(live);
 }
 
 }  // namespace

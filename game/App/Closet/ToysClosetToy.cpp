@@ -75,7 +75,7 @@ void ToysClosetToy::Init(const engine::TemplateAsset& toyLevel, ToysClosetCamera
     levelView = toyLevel;
     closetCamera = camera;
     IsLocked = isLocked && StarsCount == 0;
-    if (ui::Label* number = levelNumber.get()) number->SetText(fmt::format("{0}", toyIndex + 1));
+    if (ToysClosetNumber* number = levelNumber.get()) number->SetText(fmt::format("{0}", toyIndex + 1));
 
     SetActive(questionModel, !IsBonus && !IsLocked && StarsCount == 0);
     SetActive(giftModel, IsBonus);

@@ -14,6 +14,7 @@
 // The toy's hash code is its toy id: the string hash of its level template's name.
 // Every tween and delayed call of a toy is bound to it and ends when it is destroyed; rewarded
 // video answers that arrive after that are dropped.
+#include "game/App/Closet/ToysClosetNumber.h"
 #include "game/App/Closet/ToysClosetStar.h"
 #include "game/App/Level/UISpark.h"
 #include "platform/engine/Ref.h"
@@ -25,7 +26,6 @@
 #include "platform/render/Outline/Outline.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Core/Label.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -84,7 +84,7 @@ public:
     engine::Ref<engine::SceneObject> giftModel;
     engine::Ref<engine::SceneObject> adIcon;
     engine::Ref<engine::SceneObject> _playButton;  // hidden whenever the toy locks or unlocks
-    engine::Ref<ui::Label> levelNumber;            // the toy number (toyIndex + 1)
+    engine::Ref<ToysClosetNumber> levelNumber;     // the toy number (toyIndex + 1)
     engine::Ref<UISpark> uiSpark;                  // the call-to-action spark
     engine::Ref<engine::Transform> _starsParent;
     std::vector<engine::Ref<ToysClosetStar>> stars;  // the three stars, in order

@@ -2,6 +2,7 @@
 #include "LaunchOptions.h"
 
 #include "game/App/Autoplay/ScriptedFinger.h"
+#include "game/App/Autoplay/ClosetWatch.h"
 #include "game/App/Autoplay/ScriptedGamePlayer.h"
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
@@ -331,11 +332,15 @@ void BuildGame(engine::Scene& scene) {
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();
     BuildLevelInterface();
+    // The toys closet (hidden until the SDK is ready and the cohort has it on).
+    if (!Place("templates/Closet/ToysCloset")) engine::Log::DevError("no toys closet: the closet cohort plays the plain levels");
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
     if (autoplayGame > 0) {
         auto& player = scene.CreateObject("ScriptedGamePlayer").AddComponent<Brodix::Autoplay::ScriptedGamePlayer>();
         player.levelsToPlay = autoplayGame;
         gamePlayer = &player;
+        // What the run sees of the toys closet (nothing while the closet is off).
+        scene.CreateObject("ClosetWatch").AddComponent<Brodix::Autoplay::ClosetWatch>();
         return;
     }
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();

@@ -2,6 +2,7 @@
 #include "DemoScenes.h"
 #include "LaunchOptions.h"
 
+#include "game/App/Autoplay/SavedCloset.h"
 #include "game/App/Autoplay/SavedProgress.h"
 #include "game/App/FlowScript/FlowScriptRunner.h"
 #include "game/App/Monkey/LogErrorCounter.h"
@@ -260,6 +261,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "sewing: %s\n", reason.c_str());
             code = 1;
         }
+        // A run with the toys closet: its toys as saved.
+        const auto closet = Brodix::Autoplay::SavedCloset::Read(KestruneTools::ECSGame::SaveFront::path(), reason);
+        if (closet && closet->toys > 0)
+            std::printf("saved closet: %d toys, %d played, %lld stars\n", closet->toys, closet->played,
+                        static_cast<long long>(closet->stars));
         std::fflush(stdout);
     }
     services::Audio::Install(nullptr);

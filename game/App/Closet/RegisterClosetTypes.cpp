@@ -1,5 +1,6 @@
 #include "game/App/Closet/RegisterClosetTypes.h"
 
+#include "game/App/Closet/ToysCloset.h"
 #include "game/App/Closet/ToysClosetCamera.h"
 #include "game/App/Closet/ToysClosetController.h"
 #include "game/App/Closet/ToysClosetFloor.h"
@@ -29,6 +30,7 @@ void RegisterClosetTypes(reflect::Registry& registry) {
     engine::RegisterComponent<ToysClosetFloor>(registry, "Brodix.ToysClosetFloor");
     engine::RegisterComponent<ToysClosetUnlockButton>(registry, "Brodix.ToysClosetUnlockButton");
     engine::RegisterComponent<ToysClosetCamera>(registry, "Brodix.ToysClosetCamera");
+    engine::RegisterComponent<ToysCloset>(registry, "Brodix.ToysCloset");
 }
 
 }  // namespace Brodix

@@ -15,6 +15,7 @@
 #include "game/App/Level/BrodixTipButton.h"
 #include "game/App/Level/BrodixUndoButton.h"
 #include "game/App/Level/LevelLinks.h"
+#include "game/App/Levels/BrodixFlowLinks.h"
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Money/BrodixMoneyController.h"
@@ -82,6 +83,10 @@ void BrodixWindows::Awake() {
     }
     Windows::Awake();
     BrodixHalcyraLinks::initWindows = {this, [this] { Init(); }};
+    // The debug jumps and the closet switch of the game tab; owned by this object.
+    BrodixFlowLinks::showMainMenuWindow = {this, [this] { ShowMainMenuWindow(); }};
+    BrodixFlowLinks::goToNextLevel = {this, [this](bool isBonus) { GoToNextLevel(isBonus); }};
+    BrodixFlowLinks::showClosetWindow = {this, [this] { ShowClosetWindow(); }};
     // The links hold the flow weakly: once it is gone they do nothing.
     engine::Ref<BrodixWindows> self(this);
     LevelLinks::hintUsedStep = [self] {

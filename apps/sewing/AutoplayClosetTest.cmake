@@ -1,0 +1,43 @@
+# The scripted game player plays four levels headless with the toys closet on (the
+# "LevelMap_Fix" cohort): the closet is built from a fresh save with two floors and 0/8, every
+# level is a closet toy started from the closet (toys 1 to 4, then the fifth once the fourth is
+# won), every win's stars land on the counter one by one, the deciding star opens floor 3 and
+# then floor 4, and the save on disk holds the played toys with all those stars.
+set(_dir "${WORK}/autoplaycloset")
+file(REMOVE_RECURSE "${_dir}")
+file(MAKE_DIRECTORY "${_dir}")
+execute_process(
+  COMMAND "${SEWING}" --headless --autoplay-game 4 --fixed-dt 0.0166667 --seed 1 --sdk-cohort LevelMap_Fix --data-dir "${_dir}"
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "sewing --autoplay-game 4 --sdk-cohort LevelMap_Fix exited with ${_rc}\n${_out}${_err}")
+endif()
+if(NOT _out MATCHES "closet: 2 floors, counter 0/8\n")
+  message(FATAL_ERROR "the closet should start with two floors and 0/8\n${_out}")
+endif()
+foreach(_toy 1 2 3 4 5)
+  if(NOT _out MATCHES "closet: toy ${_toy} started with 0 stars\n")
+    message(FATAL_ERROR "toy ${_toy} should start from the closet\n${_out}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "level [0-9]+: win, [1-3] stars" _wins "${_out}")
+list(LENGTH _wins _winCount)
+if(NOT _winCount EQUAL 4)
+  message(FATAL_ERROR "four won levels expected\n${_out}")
+endif()
+set(_stars 0)
+foreach(_win IN LISTS _wins)
+  string(REGEX MATCH "([1-3]) stars" _m "${_win}")
+  math(EXPR _stars "${_stars} + ${CMAKE_MATCH_1}")
+endforeach()
+string(REGEX MATCHALL "closet: star shown" _shown "${_out}")
+list(LENGTH _shown _shownCount)
+if(NOT _shownCount EQUAL _stars)
+  message(FATAL_ERROR "${_stars} stars won but ${_shownCount} shown\n${_out}")
+endif()
+if(NOT _out MATCHES "closet: star shown, counter 8/12\ncloset: floor 3 opened, counter 8/12\n")
+  message(FATAL_ERROR "the eighth star should open the third floor\n${_out}")
+endif()
+if(NOT _out MATCHES "\nsaved closet: [0-9]+ toys, 4 played, ${_stars} stars\n")
+  message(FATAL_ERROR "the save should hold four played toys with ${_stars} stars\n${_out}")
+endif()

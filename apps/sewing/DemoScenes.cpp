@@ -134,6 +134,9 @@ private:
         return shown ? shown->gameObject().GetComponentInChildren<Brodix::GameManager>(true) : nullptr;
     }
     void OnLevelShown(Brodix::BrodixLevelView& shown) {
+        // A level shown after the run's last one (under an offer that is still being closed,
+        // such as the new-skin window's skins window) is not played, nor reported.
+        if (levelsInARow > 0 && played_ >= levelsInARow) return;
         level_ = &shown;
         reported_ = false;
         levelReported = false;

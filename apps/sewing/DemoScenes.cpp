@@ -100,7 +100,10 @@ protected:
         }
         Brodix::BrodixLevelsView* view = Brodix::BrodixLevelsView::instance();
         Brodix::BrodixLevelView* shown = view ? view->shownLocationView.get() : nullptr;
-        if (shown && shown != level_.get()) OnLevelShown(*shown);
+        // Past the last level to play, the level the flow brings next is not played (a window
+        // such as the skins window may still be closing over the menu).
+        const bool allPlayed = levelsInARow > 0 && played_ >= levelsInARow;
+        if (shown && shown != level_.get() && !allPlayed) OnLevelShown(*shown);
         SubscribeToResults();
         if (autoplay) {
             PressThroughTheScreens();
@@ -134,10 +137,10 @@ private:
         return shown ? shown->gameObject().GetComponentInChildren<Brodix::GameManager>(true) : nullptr;
     }
     void OnLevelShown(Brodix::BrodixLevelView& shown) {
-        // A level shown after the run's last one (under an offer that is still being closed,
-        // such as the new-skin window's skins window) is not played, nor reported.
-        if (levelsInARow > 0 && played_ >= levelsInARow) return;
         level_ = &shown;
+        // The level the flow brings under the menu after the last one of the run is not played:
+        // the run ends at the menu and does not report it as unfinished.
+        if (levelsInARow > 0 && played_ >= levelsInARow) return;
         reported_ = false;
         levelReported = false;
         levelToReport = Brodix::BrodixLevelsController::currLocationInd() + 1;

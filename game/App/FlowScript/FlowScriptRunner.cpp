@@ -207,7 +207,7 @@ FlowScriptRunner::Progress FlowScriptRunner::Fail(const std::string& expected, c
     s.outcome = Outcome::Failed;
     std::printf("%s\n", s.failure.c_str());
     std::fflush(stdout);
-    engine::Log::Error("{0}", s.failure);
+    engine::Log::Info("{0}", s.failure);  // printed above; the log file keeps it too
     engine::Application::Quit();
     return Progress::Waiting;
 }

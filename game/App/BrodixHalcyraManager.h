@@ -34,7 +34,7 @@
 #include "platform/services/IPublisherSdk.h"
 #include "platform/services/IPurchaseDelegate.h"
 #include "platform/services/SdkCallback.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <optional>
 #include <string>

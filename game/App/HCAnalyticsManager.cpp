@@ -2,7 +2,7 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/services/PublisherSdk.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 // names are the keys of the config's text export and import.
 #include "game/Sewing/UndoType.h"
 #include "platform/engine/Ref.h"
-#include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

@@ -20,7 +20,7 @@
 // end of the level destroys it, so the manager never touches a countdown that is gone.
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 // its first frame, so it shows only while a countdown runs (LevelTimer shows and hides it).
 #include "platform/engine/Ref.h"
 #include "platform/ui/Core/Image.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -16,7 +16,7 @@
 // The route (`_waypoints`) must be created after this component (it builds its curve at its
 // own creation from the waypoints this helper hands it at creation).
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

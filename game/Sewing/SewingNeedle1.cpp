@@ -12,7 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>

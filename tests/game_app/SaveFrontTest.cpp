@@ -14,7 +14,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 
 #include <boost/describe.hpp>

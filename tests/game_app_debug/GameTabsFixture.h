@@ -17,9 +17,9 @@
 #include "toolkit/DebugTools/Panel/DebugPanel.h"
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
-#include "toolkit/core/BuildModeSettings.h"
-#include "toolkit/core/DebugSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
+#include "toolkit/core/Time/DebugSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <fmt/format.h>
 

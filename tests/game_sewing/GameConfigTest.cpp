@@ -16,7 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/core/BalanceJson.h"
+#include "toolkit/core/Balance/BalanceJson.h"
 
 #include <glm/geometric.hpp>
 

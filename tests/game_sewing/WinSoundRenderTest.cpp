@@ -5,7 +5,7 @@
 #include "platform/services/SdlAudio.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/AudioFixture.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <SDL2/SDL.h>
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
-#include "toolkit/core/SettingsScriptableUtils.h"
+#include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // text go in through ImGui's input state, frame by frame.
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
-#include "toolkit/core/GUIUtils.h"
-#include "toolkit/core/Language.h"
+#include "toolkit/core/DebugDraw/GUIUtils.h"
+#include "toolkit/core/Localization/Language.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

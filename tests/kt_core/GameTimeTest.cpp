@@ -3,8 +3,8 @@
 #include "CoreTestSupport.h"
 
 #include "platform/engine/SceneObject.h"
-#include "toolkit/core/DebugSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/DebugSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <vector>
 

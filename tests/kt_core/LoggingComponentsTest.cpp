@@ -2,8 +2,8 @@
 #include "CoreTestSupport.h"
 
 #include "platform/engine/SceneObject.h"
-#include "toolkit/core/CallOnEnable.h"
-#include "toolkit/core/LogOnEnable.h"
+#include "toolkit/core/Scene/CallOnEnable.h"
+#include "toolkit/core/Scene/LogOnEnable.h"
 
 namespace coretest {
 namespace {

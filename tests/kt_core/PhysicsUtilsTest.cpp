@@ -4,7 +4,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "toolkit/core/PhysicsUtils.h"
+#include "toolkit/core/Scene/PhysicsUtils.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -6,9 +6,9 @@
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/core/AnimUtils.h"
-#include "toolkit/core/AssetsIterator.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/AnimUtils.h"
+#include "toolkit/core/Scene/AssetsIterator.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"
 #include "toolkit/DebugTools/Panel/KRTModuleDebugPanel.h"
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
-#include "toolkit/core/BuildModeSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <boost/describe/class.hpp>
 

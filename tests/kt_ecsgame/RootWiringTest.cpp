@@ -14,8 +14,8 @@
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 #include "toolkit/ECSGame/ProgressSkinController.h"
 #include "toolkit/ECSGame/ProgressSkinsViewConfig.h"
-#include "toolkit/core/DebugSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/DebugSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 #include "toolkit/core/KRTGameRoot.h"
 
 #include <boost/describe/class.hpp>

@@ -7,7 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
-#include "toolkit/core/SettingsJson.h"
+#include "toolkit/core/Settings/SettingsJson.h"
 
 #include <gtest/gtest.h>
 

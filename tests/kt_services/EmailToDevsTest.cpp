@@ -6,7 +6,7 @@
 #include "platform/services/FakeMailer.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
-#include "toolkit/core/BuildInfoManager.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "platform/services/Share/RecordingShareSheet.h"
 #include "platform/ui/Widgets/Button.h"
 #include "tests/ui/UiFixture.h"
-#include "toolkit/core/KRTSettings.h"
+#include "toolkit/core/Settings/KRTSettings.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "tests/ui/UiFixture.h"
 #include "platform/engine/Application.h"
 #include "toolkit/UI/SafeArea/ScreenSettings.h"
-#include "toolkit/core/ScreenOrientation.h"
+#include "toolkit/core/Scene/ScreenOrientation.h"
 
 #include <cmath>
 #include <optional>

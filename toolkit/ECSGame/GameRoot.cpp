@@ -9,7 +9,7 @@
 #include "toolkit/ECSGame/SaveFront.h"
 #include "toolkit/ECSGame/Serialization.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 #include "toolkit/core/Utils/Collections.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "platform/reflect/Registry.h"
 #include "toolkit/ECSGame/Controller.h"
 #include "toolkit/ECSGame/GameRunningType.h"
-#include "toolkit/core/IGameClock.h"
+#include "toolkit/core/Time/IGameClock.h"
 #include "toolkit/core/KRTGameRoot.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Core/RectTransform.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -8,7 +8,7 @@
 // are a content mistake: the first is kept and the second logged as an error.
 #include "platform/engine/Component.h"
 #include "toolkit/ECSGame/LocationsView.h"
-#include "toolkit/core/ILocationBalanceSettings.h"
+#include "toolkit/core/Balance/ILocationBalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

@@ -8,7 +8,7 @@
 #include "toolkit/ECSGame/LocationsController.h"
 #include "toolkit/ECSGame/MoneySoaking.h"
 #include "toolkit/ECSGame/PlayerController.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "toolkit/ECSGame/Serialization.h"
 #include "toolkit/Services/EmailToDevs.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 #include "toolkit/core/Serialization/SerializationError.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 

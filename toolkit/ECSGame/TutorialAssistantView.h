@@ -7,7 +7,7 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/TutorialButton.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -16,7 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Events/EventInterfaces.h"
 #include "platform/ui/Core/RectTransform.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

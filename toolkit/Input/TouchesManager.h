@@ -15,7 +15,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/Camera.h"
 #include "toolkit/Input/Touch.h"
-#include "toolkit/core/ComponentSingleton.h"
+#include "toolkit/core/Scene/ComponentSingleton.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Instantiate.h"
 #include "toolkit/Input/TouchesManager.h"
-#include "toolkit/core/TemplateListUtils.h"
+#include "toolkit/core/Scene/TemplateListUtils.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "platform/render/Camera.h"
 #include "toolkit/Input/Touch.h"
 #include "toolkit/Input/TouchView.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Events/PointerEventData.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

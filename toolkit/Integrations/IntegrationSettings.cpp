@@ -2,8 +2,8 @@
 #include "platform/engine/Application.h"
 #include "toolkit/Integrations/GoogleMobileAdsModuleSettings.h"
 #include "toolkit/Integrations/MaxSDKSettings.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/TargetPlatformUtils.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Build/TargetPlatformUtils.h"
 
 namespace KestruneTools {
 

@@ -4,7 +4,7 @@
 #include "platform/engine/Application.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
-#include "toolkit/core/BuildInfoManager.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
 #include "toolkit/core/Utils/Utf8.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/JsonInput.h"
-#include "toolkit/core/SettingsScriptableUtils.h"
+#include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
 #include <nlohmann/json.hpp>
 

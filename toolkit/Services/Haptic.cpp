@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "toolkit/Services/AndroidVibration.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

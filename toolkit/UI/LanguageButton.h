@@ -3,7 +3,7 @@
 // while the language is the chosen one. It holds its values only: the toolkit's localisation
 // is data in this game.
 #include "platform/engine/Ref.h"
-#include "toolkit/core/WithLocalizationCallbackInRuntime.h"
+#include "toolkit/core/Localization/WithLocalizationCallbackInRuntime.h"
 
 #include <boost/describe/class.hpp>
 

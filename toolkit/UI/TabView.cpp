@@ -5,7 +5,7 @@
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/HorizontalLayoutGroup.h"
 #include "platform/ui/Core/Label.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <glm/gtc/quaternion.hpp>
 

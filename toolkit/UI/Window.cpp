@@ -4,7 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineWait.h"
 #include "toolkit/UI/Windows.h"
-#include "toolkit/core/TypeNameUtils.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
 
 #include <cmath>
 #include <string>

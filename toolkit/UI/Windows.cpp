@@ -5,7 +5,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "toolkit/UI/FillParentRect.h"
-#include "toolkit/core/TypeNameUtils.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
 
 #include <string>
 

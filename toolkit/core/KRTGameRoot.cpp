@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
-#include "toolkit/core/FrameRate.h"
+#include "toolkit/core/Time/FrameRate.h"
 
 namespace KestruneTools {
 

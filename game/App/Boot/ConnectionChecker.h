@@ -21,7 +21,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/services/IPing.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 // the kind's colour (LevelsConfig). Published as LevelNameID::instance().
 #include "game/App/LevelType.h"
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -4,7 +4,7 @@
 // keep their template values and nothing reads them. Published as SimpleTutorial::instance().
 // While the bonus-interruption window is up the overlay stays hidden whatever is asked.
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/glm.hpp>

@@ -4,7 +4,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widgets/Button.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

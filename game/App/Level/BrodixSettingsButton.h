@@ -3,7 +3,7 @@
 // hide it. Its press opens the settings window (through LevelLinks::openSettings).
 #include "platform/engine/Ref.h"
 #include "platform/ui/Widgets/Button.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -9,7 +9,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Shortcuts.h"
 #include "toolkit/ECSGame/GameRoot.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

@@ -26,7 +26,7 @@
 // published coin counter's icon.
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

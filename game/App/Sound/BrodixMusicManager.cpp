@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Time.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/services/AudioSource.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

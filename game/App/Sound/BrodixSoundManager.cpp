@@ -4,7 +4,7 @@
 #include "platform/base/Random.h"
 #include "platform/services/Audio.h"
 #include "toolkit/UI/KRTButton.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

@@ -16,7 +16,7 @@
 #include "game/App/Sound/SoundPlacement.h"
 #include "platform/engine/Ref.h"
 #include "platform/services/AudioSource.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <map>
 #include <set>

@@ -5,7 +5,7 @@
 // is skipped, never touched.
 #include "game/App/Store/BrodixSkinView.h"
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -6,7 +6,7 @@
 // parent objects. instance() reads empty once the overlay is gone.
 #include "platform/engine/Ref.h"
 #include "platform/render/Color.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -9,7 +9,7 @@
 // hides. instance() reads empty once the button is gone.
 #include "game/Sewing/ITightButton.h"
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

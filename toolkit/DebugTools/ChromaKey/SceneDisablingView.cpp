@@ -4,7 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Events/EventSystem.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <algorithm>
 #include <fmt/format.h>

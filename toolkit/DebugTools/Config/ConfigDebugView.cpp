@@ -2,8 +2,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
-#include "toolkit/core/ConfigExportImport.h"
-#include "toolkit/core/TypeNameUtils.h"
+#include "toolkit/core/Balance/ConfigExportImport.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
 
 #include <algorithm>
 

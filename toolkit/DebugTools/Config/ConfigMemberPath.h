@@ -8,7 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/reflect/TypeOf.h"
 #include "platform/reflect/Value.h"
-#include "toolkit/core/BalanceSettingsBase.h"
+#include "toolkit/core/Balance/BalanceSettingsBase.h"
 
 #include <cstddef>
 #include <optional>

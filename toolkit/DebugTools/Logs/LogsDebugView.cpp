@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
-#include "toolkit/core/BuildInfoManager.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
 
 #include <exception>
 

@@ -8,8 +8,8 @@
 #include "platform/engine/Time.h"
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <algorithm>
 #include <map>

@@ -22,7 +22,7 @@
 #include "toolkit/DebugTools/Panel/DebugPanelTabView.h"
 #include "toolkit/DebugTools/Panel/DebugTabStrip.h"
 #include "toolkit/DebugTools/Panel/PasswordView.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

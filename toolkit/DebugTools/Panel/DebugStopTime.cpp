@@ -2,7 +2,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Shortcuts.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 
 namespace KestruneTools {
 

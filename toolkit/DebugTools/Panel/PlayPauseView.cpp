@@ -2,8 +2,8 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneObject.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Time/GameTime.h"
 
 namespace KestruneTools {
 

@@ -4,7 +4,7 @@
 // "ShownInDebug", 1 by default, and the build mode is not Release); the debug panel's
 // game-time tab switches the preference.
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -9,7 +9,7 @@
 #include "toolkit/DebugTools/Performance/CPUTimeMeasuringFirstComponent.h"
 #include "toolkit/DebugTools/Performance/CPUTimeMeasuringLastComponent.h"
 #include "toolkit/DebugTools/Performance/DebugPerformanceLocalSettings.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 #include "toolkit/core/Utils/MathUtils.h"
 #include "toolkit/core/Utils/RandomUtils.h"
 

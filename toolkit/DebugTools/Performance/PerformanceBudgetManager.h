@@ -16,7 +16,7 @@
 #include "toolkit/DebugTools/Performance/DebugPerformanceSettings.h"
 #include "toolkit/DebugTools/Performance/HighResStopwatch.h"
 #include "toolkit/DebugTools/Performance/PerformanceTemplate.h"
-#include "toolkit/core/ComponentSingleton.h"
+#include "toolkit/core/Scene/ComponentSingleton.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/JsonInput.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
-#include "toolkit/core/SettingsScriptableUtils.h"
+#include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
 #include <fstream>
 #include <sstream>

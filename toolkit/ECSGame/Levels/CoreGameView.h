@@ -3,7 +3,7 @@
 // window (when the manager has one) is not shown; each frame it follows that rule. Showing it
 // clears the level caption. A game's panel may drop the rule and call SetShown itself.
 #include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

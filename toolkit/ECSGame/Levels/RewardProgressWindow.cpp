@@ -6,7 +6,7 @@
 #include "toolkit/ECSGame/Levels/UnlockProgressSkinWindow.h"
 #include "toolkit/ECSGame/Skins/ProgressSkinItemView.h"
 #include "toolkit/UI/Windows.h"
-#include "toolkit/core/AsyncUtils.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 #include "toolkit/core/Utils/NumberFormat.h"
 
 #include <algorithm>

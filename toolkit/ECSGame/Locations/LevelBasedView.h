@@ -3,7 +3,7 @@
 // clear. Without a caption in the scene, or without its label, setting it does nothing.
 #include "platform/engine/Ref.h"
 #include "platform/ui/Core/Label.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

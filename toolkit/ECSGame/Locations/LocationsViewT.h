@@ -17,7 +17,7 @@
 #include "toolkit/ECSGame/LocationsController.h"
 #include "toolkit/ECSGame/LocationsView.h"
 #include "toolkit/ECSGame/Locations/ChangeLocationsWindow.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <boost/describe/class.hpp>
 

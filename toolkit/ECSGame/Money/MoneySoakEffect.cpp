@@ -7,7 +7,7 @@
 #include "toolkit/ECSGame/DurableProcess.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/Money/PlayerMoneyView.h"
-#include "toolkit/core/AsyncUtils.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 
 #include <algorithm>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/Rig/CameraBrain.h"
 #include "platform/render/Rig/VirtualCamera.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

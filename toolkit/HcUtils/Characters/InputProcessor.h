@@ -8,7 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "toolkit/Input/Touch.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>

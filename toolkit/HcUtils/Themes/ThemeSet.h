@@ -6,7 +6,7 @@
 // outlives the theme set and is 0 until one has chosen; it is not saved.
 //   HcUtils::ThemeSet::ThemeSetChanged().Invoke(3);   // every setter shows theme 3
 #include "platform/engine/Event.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

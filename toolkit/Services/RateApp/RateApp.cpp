@@ -2,7 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "toolkit/Services/Share/ShareSettings.h"
-#include "toolkit/core/TargetPlatformUtils.h"
+#include "toolkit/core/Build/TargetPlatformUtils.h"
 
 namespace KestruneTools {
 

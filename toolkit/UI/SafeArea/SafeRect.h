@@ -12,7 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Core/RectTransform.h"
-#include "toolkit/core/ScreenOrientation.h"
+#include "toolkit/core/Scene/ScreenOrientation.h"
 
 #include <boost/describe/class.hpp>
 

@@ -7,7 +7,7 @@
 #include "platform/ecs/RegisterTypes.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Application.h"
-#include "platform/services/FakeMailer.h"
+#include "platform/services/Mail/FakeMailer.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"

@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/FakeMailer.h"
+#include "platform/services/Mail/FakeMailer.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
 #include "toolkit/core/Build/BuildInfoManager.h"

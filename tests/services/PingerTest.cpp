@@ -4,9 +4,9 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/services/FakePinger.h"
-#include "platform/services/Pinger.h"
-#include "platform/services/TcpPinger.h"
+#include "platform/services/Ping/FakePinger.h"
+#include "platform/services/Ping/Pinger.h"
+#include "platform/services/Ping/TcpPinger.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/reflect/Registry.h"
-#include "platform/services/Audio.h"
-#include "platform/services/FakeAudio.h"
+#include "platform/services/Audio/Audio.h"
+#include "platform/services/Audio/FakeAudio.h"
 
 #include <gtest/gtest.h>
 

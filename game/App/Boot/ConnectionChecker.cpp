@@ -4,7 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/RoutineWait.h"
 #include "platform/engine/Time.h"
-#include "platform/services/Pinger.h"
+#include "platform/services/Ping/Pinger.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/LocationsController.h"
 

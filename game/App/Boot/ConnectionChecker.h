@@ -20,7 +20,7 @@
 // the checker's creation.
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
-#include "platform/services/IPing.h"
+#include "platform/services/Ping/IPing.h"
 #include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>

@@ -18,7 +18,7 @@
 #include "game/App/Sound/BrodixAudioClip.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "platform/services/AudioSource.h"
+#include "platform/services/Audio/AudioSource.h"
 #include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>

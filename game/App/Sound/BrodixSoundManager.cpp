@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/services/Audio.h"
+#include "platform/services/Audio/Audio.h"
 #include "toolkit/UI/KRTButton.h"
 #include "toolkit/core/Prefs/PrefsUtils.h"
 

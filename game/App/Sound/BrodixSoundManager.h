@@ -15,7 +15,7 @@
 #include "game/App/Sound/BrodixAudioClip.h"
 #include "game/App/Sound/SoundPlacement.h"
 #include "platform/engine/Ref.h"
-#include "platform/services/AudioSource.h"
+#include "platform/services/Audio/AudioSource.h"
 #include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <map>

@@ -6,7 +6,7 @@
 #include "game/App/Sound/BrodixSoundSettingsView.h"
 #include "game/App/Sound/ButtonOnClickSound.h"
 #include "platform/engine/ComponentTypes.h"
-#include "platform/services/RegisterAudioTypes.h"
+#include "platform/services/Audio/RegisterAudioTypes.h"
 #include "toolkit/UI/RegisterWidgetComponents.h"
 
 namespace Brodix {

@@ -2,8 +2,8 @@
 // The desktop's connection prober: each probe is a non-blocking TCP connect (TcpPing) to a
 // numeric address, given up after the settings' timeout. Names that would need a DNS lookup
 // are refused (logged), because a lookup blocks the frame.
-#include "platform/services/IPinger.h"
-#include "platform/services/PingerSettings.h"
+#include "platform/services/Ping/IPinger.h"
+#include "platform/services/Ping/PingerSettings.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/services/FakeMailer.h"
+#include "platform/services/Mail/FakeMailer.h"
 
 namespace services {
 

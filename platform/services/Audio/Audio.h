@@ -3,7 +3,7 @@
 // or null while there is none, in which case nothing is played and nothing is logged for it.
 // The installer owns the device and removes it (Install(nullptr)) before destroying it.
 //   services::SdlAudio device;  device.Open({}, reason);  services::Audio::Install(&device);
-#include "platform/services/IAudio.h"
+#include "platform/services/Audio/IAudio.h"
 
 namespace services {
 

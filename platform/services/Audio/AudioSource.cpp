@@ -1,7 +1,7 @@
-#include "platform/services/AudioSource.h"
+#include "platform/services/Audio/AudioSource.h"
 
 #include "platform/base/Log.h"
-#include "platform/services/Audio.h"
+#include "platform/services/Audio/Audio.h"
 
 namespace services {
 

@@ -6,8 +6,8 @@
 // Open initialises SDL's audio subsystem with the driver the options name (SDL_AUDIODRIVER
 // otherwise; "dummy" plays into nothing at the real pace, "disk" writes the mix to the file
 // SDL_DISKAUDIOFILE) and Close shuts it down again; the destructor closes.
-#include "platform/services/EffectChannelPool.h"
-#include "platform/services/IAudio.h"
+#include "platform/services/Audio/EffectChannelPool.h"
+#include "platform/services/Audio/IAudio.h"
 
 #include <map>
 #include <string>

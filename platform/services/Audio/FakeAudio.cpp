@@ -1,4 +1,4 @@
-#include "platform/services/FakeAudio.h"
+#include "platform/services/Audio/FakeAudio.h"
 
 #include <algorithm>
 

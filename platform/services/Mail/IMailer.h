@@ -2,7 +2,7 @@
 // Sends mail. The future yields the empty text when the message was accepted, otherwise the
 // reason it was not (never containing the account's password). Send returns at once; the
 // transfer runs elsewhere, so callers on the main thread poll the future instead of waiting.
-#include "platform/services/MailMessage.h"
+#include "platform/services/Mail/MailMessage.h"
 
 #include <future>
 #include <string>

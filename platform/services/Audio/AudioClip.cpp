@@ -1,4 +1,4 @@
-#include "platform/services/AudioClip.h"
+#include "platform/services/Audio/AudioClip.h"
 
 #include "platform/engine/Resources.h"
 

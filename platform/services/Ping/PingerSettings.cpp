@@ -1,4 +1,4 @@
-#include "platform/services/PingerSettings.h"
+#include "platform/services/Ping/PingerSettings.h"
 
 #include "platform/base/Log.h"
 #include "platform/engine/Resources.h"

@@ -3,7 +3,7 @@
 // server's certificate checked against the system's store or the account's CA file. Each
 // message goes on its own worker thread; the destructor waits for the ones still running
 // (each is bounded by the account's timeout). Send is called from the main thread.
-#include "platform/services/IMailer.h"
+#include "platform/services/Mail/IMailer.h"
 
 #include <atomic>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // A mailer for tests of the code that sends mail: records every message and answers with a
 // chosen result, either at once or when Release() is called.
-#include "platform/services/IMailer.h"
+#include "platform/services/Mail/IMailer.h"
 
 #include <future>
 #include <string>

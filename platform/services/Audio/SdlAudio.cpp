@@ -1,7 +1,7 @@
-#include "platform/services/SdlAudio.h"
+#include "platform/services/Audio/SdlAudio.h"
 
 #include "platform/base/Log.h"
-#include "platform/services/AudioClip.h"
+#include "platform/services/Audio/AudioClip.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

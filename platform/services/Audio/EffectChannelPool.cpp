@@ -1,4 +1,4 @@
-#include "platform/services/EffectChannelPool.h"
+#include "platform/services/Audio/EffectChannelPool.h"
 
 namespace services {
 

@@ -4,7 +4,7 @@
 // connection is made; a refused or failed connect, or no answer within the timeout (real
 // time, from the start), ends it unanswered. The socket is closed as soon as the probe ends,
 // or when it is destroyed still under way.
-#include "platform/services/IPing.h"
+#include "platform/services/Ping/IPing.h"
 
 #include <chrono>
 #include <string>

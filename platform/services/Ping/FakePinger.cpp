@@ -1,4 +1,4 @@
-#include "platform/services/FakePinger.h"
+#include "platform/services/Ping/FakePinger.h"
 
 #include "platform/engine/Time.h"
 

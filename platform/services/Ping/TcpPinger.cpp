@@ -1,7 +1,7 @@
-#include "platform/services/TcpPinger.h"
+#include "platform/services/Ping/TcpPinger.h"
 
 #include "platform/base/Log.h"
-#include "platform/services/TcpPing.h"
+#include "platform/services/Ping/TcpPing.h"
 
 #include <chrono>
 #include <charconv>

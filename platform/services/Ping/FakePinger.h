@@ -4,7 +4,7 @@
 // from the probe's creation. Answers queued for an address are used one per probe, then the
 // address's standing answer, then the prober's default (no answer, ever).
 //   services::FakePinger fake;  fake.Answer("a", {true, 0.5f});  services::Pinger::Scope s(fake);
-#include "platform/services/IPinger.h"
+#include "platform/services/Ping/IPinger.h"
 
 #include <deque>
 #include <map>

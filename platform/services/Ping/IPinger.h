@@ -2,7 +2,7 @@
 // Makes connection probes: the game asks whether a server answers without ever waiting for
 // it. The desktop answers with TcpPinger (a non-blocking TCP connect with a timeout), tests
 // with FakePinger (scripted answers and delays). Pinger::Get() is the installed one.
-#include "platform/services/IPing.h"
+#include "platform/services/Ping/IPing.h"
 
 #include <memory>
 #include <string>

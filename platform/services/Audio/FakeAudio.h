@@ -4,7 +4,7 @@
 // paused) for tests to read. Nothing is heard. Clips are "loaded" by name (once per name, as
 // the real device does); names listed in SetMissing fail to load, and SetPlayResult(-1) makes
 // every later effect play fail.
-#include "platform/services/IAudio.h"
+#include "platform/services/Audio/IAudio.h"
 
 #include <map>
 #include <set>

@@ -1,4 +1,4 @@
-#include "platform/services/SmtpMailer.h"
+#include "platform/services/Mail/SmtpMailer.h"
 
 #include <curl/curl.h>
 

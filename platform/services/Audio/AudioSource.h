@@ -9,8 +9,8 @@
 // The device must outlive the components that used it (tear the scene down before removing
 // the device); a component whose device was replaced drops what it held without calling it.
 #include "platform/engine/Component.h"
-#include "platform/services/AudioClip.h"
-#include "platform/services/IAudio.h"
+#include "platform/services/Audio/AudioClip.h"
+#include "platform/services/Audio/IAudio.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,8 +1,8 @@
-#include "platform/services/RegisterAudioTypes.h"
+#include "platform/services/Audio/RegisterAudioTypes.h"
 
 #include "platform/engine/ComponentTypes.h"
-#include "platform/services/AudioClip.h"
-#include "platform/services/AudioSource.h"
+#include "platform/services/Audio/AudioClip.h"
+#include "platform/services/Audio/AudioSource.h"
 
 namespace services {
 

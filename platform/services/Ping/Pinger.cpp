@@ -1,4 +1,4 @@
-#include "platform/services/Pinger.h"
+#include "platform/services/Ping/Pinger.h"
 
 #include "platform/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/TcpPing.h"
+#include "platform/services/Ping/TcpPing.h"
 
 #include "platform/base/Log.h"
 

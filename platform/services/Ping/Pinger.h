@@ -5,7 +5,7 @@
 //   services::Pinger::Scope scope(fake);   // installed until the scope ends
 //   auto ping = services::Pinger::Get().Ping(address);
 // The installed prober is owned by the installer and must outlive its installation.
-#include "platform/services/IPinger.h"
+#include "platform/services/Ping/IPinger.h"
 
 namespace services {
 

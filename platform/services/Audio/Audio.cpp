@@ -1,4 +1,4 @@
-#include "platform/services/Audio.h"
+#include "platform/services/Audio/Audio.h"
 
 namespace services {
 

@@ -1,6 +1,6 @@
 #include "game/App/HCAnalyticsManager.h"
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
 #include "platform/services/PublisherSdk.h"
 #include "toolkit/core/Time/GameTime.h"
 

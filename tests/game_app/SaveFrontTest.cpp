@@ -6,7 +6,7 @@
 #include "platform/ecs/Markers.h"
 #include "platform/ecs/RegisterTypes.h"
 #include "platform/ecs/World.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/services/Mail/FakeMailer.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"

@@ -10,7 +10,7 @@
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/Sewing/GameConfig.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "tests/support/GameRootFixture.h"

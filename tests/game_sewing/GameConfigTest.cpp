@@ -11,7 +11,7 @@
 #include "game/Sewing/SewingLevelLoader.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingNeedle1.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"

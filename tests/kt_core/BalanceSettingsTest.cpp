@@ -6,10 +6,10 @@
 #include "toolkit/core/Balance/ILocationBalanceSettings.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 

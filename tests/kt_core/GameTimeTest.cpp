@@ -2,7 +2,7 @@
 // soft pause ramp.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/core/Time/DebugSettings.h"
 #include "toolkit/core/Time/GameTime.h"
 

@@ -1,7 +1,7 @@
 // The two components that log their enabling and disabling.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/core/Scene/CallOnEnable.h"
 #include "toolkit/core/Scene/LogOnEnable.h"
 

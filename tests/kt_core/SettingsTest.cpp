@@ -2,7 +2,7 @@
 // defaults for a broken one, fields by name, and the toolkit's own records.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/core/Build/BuildModeSettings.h"
 #include "toolkit/core/Build/DefinesSettings.h"
 #include "toolkit/core/Scene/DestroyOnAwake.h"

@@ -1,7 +1,7 @@
 // Singleton component bases, the toolkit root's start hook and the start-up frame rate.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "toolkit/core/Scene/ComponentHasInstance.h"
 #include "toolkit/core/Scene/ComponentSingleton.h"
 #include "toolkit/core/Time/FrameRateSettings.h"

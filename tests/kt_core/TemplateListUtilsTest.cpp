@@ -1,6 +1,6 @@
 // Keeping item views in step with data, by position and by id.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/core/Scene/TemplateListUtils.h"
 
 #include <boost/describe.hpp>

@@ -3,11 +3,11 @@
 // screen, the debug tools registered, the panel settings and the build mode put back after
 // each test, and small test items whose hooks count their calls.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputScript.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/InputScript.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/DebugTools/Panel/DebugPanel.h"
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"

@@ -2,8 +2,8 @@
 // the root as the toolkit root and the game clock's source, and the money every controller sees.
 #include "EcsGameFixture.h"
 
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/ECSGame/GameRootT.h"
 #include "toolkit/ECSGame/LevelBasedController.h"
 #include "toolkit/ECSGame/LocationsView.h"

@@ -3,7 +3,7 @@
 // scripted answers and delays, and the stand-in when nothing is installed.
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/services/Ping/FakePinger.h"
 #include "platform/services/Ping/Pinger.h"
 #include "platform/services/Ping/TcpPinger.h"

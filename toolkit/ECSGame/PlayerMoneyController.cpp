@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/DurableProcess.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/IncomeMultiplier.h"

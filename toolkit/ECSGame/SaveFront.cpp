@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/SaveFront.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"

@@ -1,7 +1,7 @@
 #include "toolkit/Input/TouchesView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "toolkit/Input/TouchesManager.h"
 #include "toolkit/core/Scene/TemplateListUtils.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/Services/Haptic.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/Services/AndroidVibration.h"
 #include "toolkit/core/Prefs/PrefsUtils.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/UI/TabView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/HorizontalLayoutGroup.h"
 #include "platform/ui/Core/Label.h"

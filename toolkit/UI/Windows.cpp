@@ -1,8 +1,8 @@
 #include "toolkit/UI/Windows.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "toolkit/UI/FillParentRect.h"
 #include "toolkit/core/Reflection/TypeNameUtils.h"

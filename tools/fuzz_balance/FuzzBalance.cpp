@@ -5,7 +5,7 @@
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Color.h"
 #include "toolkit/core/Balance/BalanceImportError.h"
 #include "toolkit/core/Balance/BalanceSettings.h"

@@ -2,8 +2,8 @@
 
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/services/Ping/Pinger.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/LocationsController.h"

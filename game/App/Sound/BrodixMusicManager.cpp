@@ -1,7 +1,7 @@
 #include "game/App/Sound/BrodixMusicManager.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "platform/services/Audio/AudioClip.h"
 
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 #include <filesystem>
 #include <system_error>

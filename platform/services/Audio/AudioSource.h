@@ -8,7 +8,7 @@
 // the component destroyed. Without an installed device nothing sounds and isPlaying() is false.
 // The device must outlive the components that used it (tear the scene down before removing
 // the device); a component whose device was replaced drops what it held without calling it.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/services/Audio/AudioClip.h"
 #include "platform/services/Audio/IAudio.h"
 

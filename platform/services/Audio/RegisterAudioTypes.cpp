@@ -1,6 +1,6 @@
 #include "platform/services/Audio/RegisterAudioTypes.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/services/Audio/AudioClip.h"
 #include "platform/services/Audio/AudioSource.h"
 

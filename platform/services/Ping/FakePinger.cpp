@@ -1,6 +1,6 @@
 #include "platform/services/Ping/FakePinger.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 namespace services {
 

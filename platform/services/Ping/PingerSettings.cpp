@@ -1,7 +1,7 @@
 #include "platform/services/Ping/PingerSettings.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 #include <cmath>
 

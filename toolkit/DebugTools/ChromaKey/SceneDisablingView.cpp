@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/ChromaKey/SceneDisablingView.h"
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Events/EventSystem.h"

@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Logs/LogsDebugView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/core/Build/BuildInfoManager.h"
 
 #include <exception>

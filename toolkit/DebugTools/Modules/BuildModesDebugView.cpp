@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Modules/BuildModesDebugView.h"
 
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "toolkit/core/Build/BuildMode.h"
 #include "toolkit/core/Build/BuildModeSettings.h"
 

@@ -17,7 +17,7 @@
 // The objects: `debugMenuParent` (the panel's root; the panel counts as shown exactly while
 // it is active) holds `tabsParent` (the pages); `passwordView` is the keypad. The panel makes
 // any of them that are not set. It owns its templates (under an inactive object of its own).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Panel/DebugButton.h"
 #include "toolkit/DebugTools/Panel/DebugPanelTabView.h"
 #include "toolkit/DebugTools/Panel/DebugTabStrip.h"

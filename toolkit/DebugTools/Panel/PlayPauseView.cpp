@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Panel/PlayPauseView.h"
 
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/core/Build/BuildMode.h"
 #include "toolkit/core/Time/GameTime.h"
 

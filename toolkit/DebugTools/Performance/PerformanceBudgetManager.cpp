@@ -2,9 +2,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Camera.h"
 #include "toolkit/DebugTools/Performance/CPUTimeMeasuringFirstComponent.h"
 #include "toolkit/DebugTools/Performance/CPUTimeMeasuringLastComponent.h"

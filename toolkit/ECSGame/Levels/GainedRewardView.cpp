@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/Levels/GainedRewardView.h"
 
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/core/Time/AsyncUtils.h"
 #include "toolkit/core/Utils/NumberFormat.h"
 

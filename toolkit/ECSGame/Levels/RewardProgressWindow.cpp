@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/Levels/RewardProgressWindow.h"
 
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/Levels/MainMenuWindow.h"
 #include "toolkit/ECSGame/Levels/UnlockProgressSkinWindow.h"

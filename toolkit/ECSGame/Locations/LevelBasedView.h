@@ -1,7 +1,7 @@
 #pragma once
 // The level caption: one published label that the menus and windows set (SetLevelText) and
 // clear. Without a caption in the scene, or without its label, setting it does nothing.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/core/Scene/ComponentHasInstance.h"
 

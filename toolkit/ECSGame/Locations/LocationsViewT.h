@@ -11,8 +11,8 @@
 // itself (also as the typed instance) and clears its children (mode 0) or hides them
 // (mode 1).
 //   class MyLevels : public LevelsView<MyLevelView> {};
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/LocationView.h"
 #include "toolkit/ECSGame/LocationsController.h"
 #include "toolkit/ECSGame/LocationsView.h"

@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/Money/MoneySoakEffect.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/Canvas.h"
 #include "toolkit/ECSGame/DurableProcess.h"

@@ -9,8 +9,8 @@
 //
 // Reading is in two passes so that a bad text changes nothing: Check reads every member into a
 // copy and throws BalanceImportError on the first member that does not fit; Apply then writes.
-#include "platform/engine/JsonInput.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Json/JsonInput.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 #include "toolkit/core/Balance/BalanceImportError.h"
 

@@ -3,7 +3,7 @@
 // A config is in the registry (instances()) from its creation to its destruction, in order of
 // registration; the debug panel's config tab may re-sort the list in place. The registry is
 // never destroyed, so a config torn down at exit, in whatever order, unregisters safely.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "toolkit/core/Balance/ConfigExportImport.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/JsonInput.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Json/JsonInput.h"
 #include "toolkit/core/Balance/BalanceImportError.h"
 #include "toolkit/core/Balance/BalanceSettingsBase.h"
 #include "toolkit/core/Build/BuildMode.h"

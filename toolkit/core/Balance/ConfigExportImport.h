@@ -7,8 +7,8 @@
 // skipped with a logged error. The whole text is checked before anything is applied, so a text
 // that cannot be applied (BalanceImportError) changes no config; a block nested deeper than
 // JsonInput allows is such a text.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "toolkit/core/Build/BuildInfo.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/core/Build/BuildModeSettings.h"
 
 #include <boost/describe/enum_to_string.hpp>

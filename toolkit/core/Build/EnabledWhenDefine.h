@@ -1,8 +1,8 @@
 #pragma once
 // At creation, shows `parent` when the build has the module `define` switched on
 // (DefinesSettings::Exists) and hides it otherwise; without a parent it does nothing.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <string>
 

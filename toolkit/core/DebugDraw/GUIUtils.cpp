@@ -1,6 +1,6 @@
 #include "toolkit/core/DebugDraw/GUIUtils.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 #include <imgui.h>
 

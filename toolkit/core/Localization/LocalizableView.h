@@ -1,6 +1,6 @@
 #pragma once
 // Marks a text as localizable by key. Nothing in the game raises Localized.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/core/Localization/WithLocalizationCallbackInRuntime.h"
 
 #include <string>

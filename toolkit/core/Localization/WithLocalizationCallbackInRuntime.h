@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace KestruneTools {
 

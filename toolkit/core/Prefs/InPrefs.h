@@ -2,7 +2,7 @@
 // One stored preference bound to a key, a type and a default. Nothing is cached: every read
 // asks the store; a missing key gives the default without reading.
 //   IntInPrefs fps("defaultFPSSet", 60);  int v = fps.value();  fps.setValue(30);
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
 
 #include <string>
 #include <utility>

@@ -4,7 +4,7 @@
 //   enum   -> string, the value's name
 //   double -> string, standard base64 of its 8 little-endian IEEE-754 bytes (12 characters)
 // Every preference key of the game is listed in PrefsKeys.h.
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
 #include "toolkit/core/Prefs/PrefsError.h"
 
 #include <boost/describe/enum_from_string.hpp>

@@ -1,8 +1,8 @@
 #include "toolkit/core/Scene/AssetsIterator.h"
 
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Scene.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <vector>

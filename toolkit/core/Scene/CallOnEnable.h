@@ -1,6 +1,6 @@
 #pragma once
 // Logs "hi" when enabled and "bye" when disabled: a quick check that an object is live.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace KestruneTools {
 

@@ -4,8 +4,8 @@
 // created or enabled last; it reads nullptr once that component has been destroyed. A derived
 // class that overrides Awake or OnEnable calls the base's first.
 #include "platform/base/Log.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/core/Reflection/TypeNameUtils.h"
 
 namespace KestruneTools {

@@ -6,9 +6,9 @@
 // while one lives removes its own scene object and never becomes the instance. A derived class
 // that overrides Awake or OnDestroy calls the base's first (and stops when Awake destroyed
 // the duplicate: check `isDuplicate()`).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/core/Reflection/TypeNameUtils.h"
 
 namespace KestruneTools {

@@ -1,6 +1,6 @@
 #pragma once
 // Destroys its own scene object (with its children) as soon as it is created.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace KestruneTools {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Logs "OnEnable" when enabled and "OnDisable" when disabled.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace KestruneTools {
 

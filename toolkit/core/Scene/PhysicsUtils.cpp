@@ -1,6 +1,6 @@
 #include "toolkit/core/Scene/PhysicsUtils.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "toolkit/core/Utils/MathUtils.h"
 

@@ -1,7 +1,7 @@
 #include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"

@@ -3,9 +3,9 @@
 // longer exists (they take engine::Ref, which reads empty once the object is gone), hierarchy
 // walks, destruction, component lookup with creation, interface searches, positions with
 // rotations, screen tests and timed moves. Main thread only.
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Routine.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/Bounds.h"
 #include "toolkit/core/Scene/PositionRotation.h"

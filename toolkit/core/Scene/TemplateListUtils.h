@@ -3,8 +3,8 @@
 // in step with data: by position (UpdateTemplatesList: views are reused, hidden, never
 // destroyed) or by 64-bit id (UpdateTemplatesDictionary: views are created and destroyed as
 // ids appear and vanish). The caller owns `views`. Main thread only.
-#include "platform/engine/Component.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Instantiate.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Editor-side operations on object templates; in the running game there is no template editor,
 // so they answer as with nothing open and change nothing.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace KestruneTools {
 

@@ -4,7 +4,7 @@
 // floats, std::string, enums described with BOOST_DESCRIBE_ENUM (by value name), std::vector of
 // these and nested described records. A key the record lacks is ignored; a field the text lacks
 // keeps its default. Any mismatch throws SettingsFormatError naming the field.
-#include "platform/engine/JsonInput.h"
+#include "platform/engine/Json/JsonInput.h"
 #include "toolkit/core/Settings/SettingsFormatError.h"
 
 #include <boost/describe/class.hpp>

@@ -1,6 +1,6 @@
 #include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 namespace KestruneTools {
 

@@ -1,10 +1,10 @@
 #include "toolkit/core/Time/AsyncUtils.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/RoutineWait.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/core/Build/BuildMode.h"
 #include "toolkit/core/Settings/KRTSettings.h"
 

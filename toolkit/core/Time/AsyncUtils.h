@@ -6,7 +6,7 @@
 // The fire-and-forget forms run
 // their action at the end of a frame, after all per-frame work and drawing; an exception from
 // the action is logged. Main thread only.
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Routine.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "toolkit/core/Time/FrameRate.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/core/Time/FrameRateSettings.h"
 #include "toolkit/core/Prefs/IntInPrefs.h"
 #include "toolkit/core/Prefs/PrefsKeys.h"

@@ -1,7 +1,7 @@
 #include "toolkit/core/Time/GameTime.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/core/Time/AsyncUtils.h"
 #include "toolkit/core/Time/DebugSettings.h"
 

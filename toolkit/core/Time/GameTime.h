@@ -7,8 +7,8 @@
 // The soft changes ramp the scale along a smoothstep over real seconds, one step per frame at
 // the end of the frame. They are routines: await them from a routine
 // (`co_await GameTime::PauseSoft(1)`) or start them on a component (StartRoutine).
-#include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Object.h"
+#include "platform/engine/Scene/Routine.h"
 #include "toolkit/core/Time/IGameClock.h"
 
 #include <memory>

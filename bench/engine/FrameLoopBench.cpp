@@ -1,10 +1,10 @@
 // Frame-loop cost: 10,000 components with a trivial Update, stepped on the fixed test clock.
 // Reports nanoseconds per component update and the share of a 16.7 ms frame budget taken.
 #include "platform/base/Log.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Time/Time.h"
 
 #include <benchmark/benchmark.h>
 

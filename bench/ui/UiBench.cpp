@@ -3,9 +3,9 @@
 // texture uploads of those steady frames (0 is the only good answer); and one RaycastAll
 // over 200 elements.
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Canvas.h"

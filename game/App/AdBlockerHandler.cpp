@@ -2,8 +2,8 @@
 
 #include "game/App/BrodixHalcyraManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Scene/Transform.h"
 
 namespace Brodix {
 

@@ -1,7 +1,7 @@
 #pragma once
 // General balance values: which of the five camera set-ups is active (the game debug tab steps
 // it), and two no-touch interstitial values shown in the config editor and read by no game path.
-#include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

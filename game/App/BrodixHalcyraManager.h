@@ -28,13 +28,13 @@
 // BrodixHalcyraLinks.
 #include "game/App/AdPlacement.h"
 #include "game/App/LevelType.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "platform/services/IPublisherSdk.h"
 #include "platform/services/IPurchaseDelegate.h"
 #include "platform/services/SdkCallback.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingLineConfig.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/services/PublisherSdk.h"
 
 namespace Brodix {

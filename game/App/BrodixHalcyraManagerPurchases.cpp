@@ -5,7 +5,7 @@
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "platform/services/PublisherSdk.h"
 #include "toolkit/ECSGame/GameRoot.h"
 

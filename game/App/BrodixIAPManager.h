@@ -1,6 +1,6 @@
 #pragma once
 // A scene component kept for the scenes that carry it; it has no behaviour.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace Brodix {
 

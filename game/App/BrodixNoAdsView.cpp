@@ -1,8 +1,8 @@
 #include "game/App/BrodixNoAdsView.h"
 
 #include "game/Sewing/GameConfig.h"
-#include "platform/engine/RoutineWait.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/services/PublisherSdk.h"
 #include "toolkit/ECSGame/LocationsController.h"
 

@@ -7,9 +7,9 @@
 // The level index is the locations controller's current location index (the levels
 // controller's, once BrodixLevelsController exists); without a locations entity the offer
 // stays hidden.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 
 namespace Brodix {
 

@@ -2,7 +2,7 @@
 
 #include "game/App/BrodixHalcyraManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 namespace Brodix {
 

@@ -2,8 +2,8 @@
 // The restore-purchases button. It hides its own object at creation, so it stays hidden
 // unless something else shows it; the scene connects the button's press to OnClick, which
 // asks the SDK wrapper to restore purchases (the answer is only logged).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 namespace ui {
 class Button;

@@ -5,7 +5,7 @@
 #include "platform/services/Notifications/LocalDateTime.h"
 #include "toolkit/ECSGame/SaveFront.h"
 #include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 
 namespace Brodix {
 

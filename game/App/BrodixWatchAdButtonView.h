@@ -3,8 +3,8 @@
 // while the ad loads. It adds no behaviour. The toolkit's WatchAdButtonView is not built yet;
 // until it is, this derives from the plain component and the toolkit base takes its place
 // later.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 namespace Brodix {
 

@@ -40,7 +40,7 @@
 #include "game/Sewing/SewingRegistration.h"
 #include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "platform/base/Log.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/ECSGame/RegisterTutorialComponents.h"

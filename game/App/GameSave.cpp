@@ -18,7 +18,7 @@
 #include "toolkit/ECSGame/PlayerController.h"
 #include "toolkit/ECSGame/PlayerMoney.h"
 #include "toolkit/ECSGame/SaveFront.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 
 namespace Brodix {
 

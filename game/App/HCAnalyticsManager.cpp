@@ -1,8 +1,8 @@
 #include "game/App/HCAnalyticsManager.h"
 
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
 #include "platform/services/PublisherSdk.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>

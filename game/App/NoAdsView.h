@@ -1,7 +1,7 @@
 #pragma once
 // The no-ads product's view. It adds no behaviour to the toolkit's purchasable-product view,
 // which is not built yet; until it is, this derives from the plain component.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace Brodix {
 

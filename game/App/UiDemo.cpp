@@ -2,8 +2,8 @@
 
 #include "game/App/GameRegistration.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/Core/Label.h"

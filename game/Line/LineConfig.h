@@ -1,8 +1,8 @@
 #pragma once
 // Tuning of the lines a finger draws: read through the static instance, which is the config
 // created last (a level's own config replaces it when the level is built).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "game/Line/LinePainterRenderer.h"
 #include "game/Line/LinePainterSpine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Camera.h"
 
 #include <glm/geometric.hpp>

@@ -2,9 +2,9 @@
 // The pen of a line a finger draws on the plane z = 0: moves its object to the pointer's point
 // on the plane, begins and ends the stroke and raises the line's events. The spine and the
 // renderer sit on the same object.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

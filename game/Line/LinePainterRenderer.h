@@ -1,8 +1,8 @@
 #pragma once
 // Copies a line's points into the engine's line renderer on the same object (one is added at
 // creation when the object has none).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <glm/vec3.hpp>
 

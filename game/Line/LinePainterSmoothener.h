@@ -1,6 +1,6 @@
 #pragma once
 #include "game/Line/SmoothInfo.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 namespace Line::Utils {
 

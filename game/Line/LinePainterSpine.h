@@ -2,7 +2,7 @@
 // The ordered points of a drawn line (z always 0), its length and optional smoothing. The
 // spine's object is the pen: the painter moves it, the spine trails it.
 #include "game/Line/SmoothInfo.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -5,7 +5,7 @@
 #include "game/Line/LinePainterRenderer.h"
 #include "game/Line/LinePainterSmoothener.h"
 #include "game/Line/LinePainterSpine.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Line {
 

@@ -3,7 +3,7 @@
 // a BoxCollider2D with these values (unless the object has them already). It stands before the
 // part's SewingCloth on the object. The joint values are those of the target joints that
 // stitches make on the part.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

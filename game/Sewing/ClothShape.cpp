@@ -1,7 +1,7 @@
 #include "game/Sewing/ClothShape.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 

@@ -3,7 +3,7 @@
 // local plane, made into one layered triangle mesh on a MeshRenderer at creation. A piece with
 // a more negative z lies nearer the camera (eyes over a face), and pieces of one z are drawn in
 // their order, whatever way the part is turned.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -3,7 +3,7 @@
 // config's lineSpeed, keeping the config's value, and gives that value back once the level
 // has ended. A level left before its end (a restart, another level) gives it back when its
 // object is destroyed, so the override never leaks into the next level.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

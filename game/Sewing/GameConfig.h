@@ -3,8 +3,8 @@
 // read through BalanceSettings<GameConfig>::instance() at the moment it is needed. The field
 // names are the keys of the config's text export and import.
 #include "game/Sewing/UndoType.h"
-#include "platform/engine/Ref.h"
-#include "toolkit/core/BalanceSettings.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

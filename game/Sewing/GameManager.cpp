@@ -7,8 +7,8 @@
 #include "game/Sewing/LevelTimer.h"
 #include "game/Sewing/SewingManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <algorithm>
 #include <climits>

@@ -18,9 +18,9 @@
 //
 // The bonus countdown is held by a Ref: the countdown destroys itself when it runs out and the
 // end of the level destroys it, so the manager never touches a countdown that is gone.
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 // it): the outline colours of cloth parts shown as wrong or right. With alpha 0 an outline
 // starts invisible and its users fade the alpha in.
 #include "platform/render/Color.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 namespace Brodix {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drag controller of a level as the sewing manager, the undo store and the end of the
 // level see it: the thread head, or a visible needle.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <glm/vec2.hpp>
 

@@ -5,8 +5,8 @@
 // fills the bar; at zero it raises OnTimerEnd once, switches off and destroys itself. Whoever
 // destroys it (itself, or the end of the level) hides the bar. Hold it through a Ref, which
 // reads empty once it is gone.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <functional>
 

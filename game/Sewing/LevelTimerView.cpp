@@ -1,6 +1,6 @@
 #include "game/Sewing/LevelTimerView.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 // The bonus countdown's bar: an image whose fill shows the time left. It hides itself before
 // its first frame, so it shows only while a countdown runs (LevelTimer shows and hides it).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Image.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

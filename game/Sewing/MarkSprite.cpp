@@ -1,6 +1,6 @@
 #include "game/Sewing/MarkSprite.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 

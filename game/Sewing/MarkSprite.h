@@ -1,7 +1,7 @@
 #pragma once
 // A round mark as level data (hole marks, the thread's end): gives its object a SpriteRenderer
 // with a disc of the given diameter and colour at creation.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec4.hpp>

@@ -1,6 +1,6 @@
 #include "game/Sewing/MouseTouchUtils.h"
 
-#include "platform/engine/Input.h"
+#include "platform/engine/Input/Input.h"
 #include "platform/ui/Events/EventSystem.h"
 
 namespace Brodix {

@@ -9,8 +9,8 @@
 #include "game/Sewing/SewingNeedle.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingThreadSpine.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Input/Input.h"
 #include "platform/render/Camera.h"
 
 #include <glm/geometric.hpp>

@@ -18,8 +18,8 @@
 // magnet would catch the point on the way; once the needle has locked into the hole it pushes
 // it on along the locked direction until its back end has passed the hole, which captures it. A needle caught by a hole out of turn is pulled back out
 // (no capture) and steered on. The pull at the end is the thread head's.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <glm/vec2.hpp>
 

@@ -6,7 +6,7 @@
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/TargetJoint2D.h"
 #include "platform/render/Outline/Outline.h"

@@ -1,8 +1,8 @@
 #pragma once
 // One physical part of the torn toy: a 2D rigid body with a box collider whose child objects
 // carry its holes. At creation it registers itself and its holes with the sewing manager.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>

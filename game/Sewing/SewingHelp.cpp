@@ -8,8 +8,8 @@
 #include "game/Sewing/SewingLineConfig.h"
 #include "game/Sewing/SewingManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Input/Shortcuts.h"
 
 #include <glm/geometric.hpp>
 

@@ -15,8 +15,8 @@
 // once the helper is gone. The comet's object (`mover`) is shown exactly while `visible`.
 // The route (`_waypoints`) must be created after this component (it builds its curve at its
 // own creation from the waypoints this helper hands it at creation).
-#include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

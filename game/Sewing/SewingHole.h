@@ -3,8 +3,8 @@
 // ends one stitch and starts the next and is linked to the hole before it. A stitch between two
 // holes on different cloth parts gets a target joint at each end, so tightening pulls the parts
 // together. A hole may name the hole it must end up sewn to (its destination).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

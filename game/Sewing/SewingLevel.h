@@ -9,9 +9,9 @@
 // the loader adds to the level camera's object once the thread head exists (none: the plain
 // camera). A name that is not registered, or not of the right kind, is logged as an error and
 // the regular class plays instead.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -5,8 +5,8 @@
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"
 
 namespace Sewing {

@@ -4,7 +4,7 @@
 // parts together. The rope (SewingThreadSpine) and the renderer (SewingThreadLineRenderer) sit
 // on the same object.
 #include "game/Line/LinePainter.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

@@ -9,10 +9,10 @@
 //
 // Timers run on game time; the short waits of the end of the level ignore the time scale.
 #include "game/Sewing/Bounds.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/render/Color.h"
 #include "platform/tween/Ease.h"
 

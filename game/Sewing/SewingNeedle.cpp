@@ -8,7 +8,7 @@
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Cutout/CutoutMeshRenderer.h"
 

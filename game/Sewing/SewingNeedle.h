@@ -17,8 +17,8 @@
 // start, or after an undo) leaves no drag behind: the next press starts a fresh push from where
 // the finger lands, so the needle never jumps by the distance from an old pointer position.
 #include "game/Sewing/ISewingNeedle.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -7,12 +7,12 @@
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>

@@ -6,8 +6,8 @@
 // frame. A finger beyond the rope's reach leaves the pen beyond it, which the rope reports as a
 // pull and the drag frame turns into tightening.
 #include "game/Sewing/ISewingNeedle.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -26,7 +26,7 @@
 #include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
 #include "game/Sewing/SewingTutorial.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Outline/RegisterOutlineComponents.h"
 #include "platform/render/Cutout/CutoutMeshRenderer.h"

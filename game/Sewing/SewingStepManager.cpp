@@ -11,8 +11,8 @@
 #include "game/Sewing/UndoManager_3UndoPerLevel.h"
 #include "game/Sewing/UndoManager_FSeach3Undo.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"
 
 #include <algorithm>

@@ -14,9 +14,9 @@
 //
 // Snapshots live and die with the level object; they are not saved. The first hole of a level
 // (taken at spawn) has no snapshot and cannot be undone.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>

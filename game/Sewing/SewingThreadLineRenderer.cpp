@@ -6,7 +6,7 @@
 #include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingThreadSpine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TargetTweens.h"

@@ -4,7 +4,7 @@
 // level. It draws after all per-frame work.
 #include "game/Line/LinePainterRenderer.h"
 #include "game/Sewing/ThreadMaterial.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/tween/Ease.h"
 

@@ -7,7 +7,7 @@
 // it beyond the stitch.
 #include "game/Line/LinePainterSpine.h"
 #include "game/Sewing/ThreadRope.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

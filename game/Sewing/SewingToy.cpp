@@ -2,7 +2,7 @@
 
 #include "game/Sewing/SewingCloth.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TargetTweens.h"

@@ -3,8 +3,8 @@
 // creation it records every part's assembled pose and moves the part to its torn pose, marked
 // by a placeholder object per part.
 #include "game/Sewing/Bounds.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>

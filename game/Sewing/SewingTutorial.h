@@ -11,8 +11,8 @@
 //
 // Ownership: the arrow loop is this component's tween and ends with it (Hide, Close or its
 // destruction); nothing it starts outlives the level.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/tween/Ease.h"
 
 #include <boost/describe/class.hpp>

@@ -9,8 +9,8 @@
 // level whose undo type names no policy never publishes one, so no policy of an earlier level
 // is ever read.
 #include "game/Sewing/UndoType.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/enum.hpp>
 

@@ -1,11 +1,11 @@
 #include "platform/engine/Engine.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Lifecycle.h"
-#include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Scene/Lifecycle.h"
+#include "platform/engine/Scene/RoutineScheduler.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Time/Time.h"
 
 #include <SDL2/SDL.h>
 

@@ -17,7 +17,7 @@
 //   LateUpdate ->
 //   tween hooks -> render hooks -> end of frame (EndOfFrame waits, endOfFrame hooks, deferred
 //   destroys, pending scene load, OnApplicationQuit after Application::Quit).
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // The filter decides which colliders touch: two shapes with the same negative group never
 // collide (the cloth parts of a toy share one), the same positive group always does; otherwise
 // each shape's category must be in the other's mask.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <glm/vec2.hpp>
 

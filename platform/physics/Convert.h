@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between the engine's types and Box2D's, for this module's sources.
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Transform.h"
 
 #include <box2d/b2_math.h>
 #include <glm/glm.hpp>

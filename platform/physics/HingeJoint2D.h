@@ -4,7 +4,7 @@
 // `connectedAnchor` in the connected body's local space, or a world point without a connected
 // body. With autoConfigureConnectedAnchor on (the default) the connected anchor is computed
 // when the joint is built so that both anchors coincide where the bodies are now.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/physics/Joint2D.h"
 
 #include <glm/vec2.hpp>

@@ -4,7 +4,7 @@
 // component destroys the Box2D joint, enabling it builds it again from the component's values.
 // When a body goes first the joint is torn down and the component is inert (it builds again
 // once its bodies exist). No Box2D pointer outlives what it points to.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <memory>
 

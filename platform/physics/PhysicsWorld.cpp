@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -7,7 +7,7 @@
 // Mass is set directly (default 1); the rotational inertia follows from the shapes of the
 // object's colliders scaled to that mass (a body without colliders gets that of a unit square).
 // Rotation and angular velocity are in degrees.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,8 +1,8 @@
 #include "platform/render/Animator.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Color.h"
 
 #include <glm/vec2.hpp>

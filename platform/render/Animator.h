@@ -12,7 +12,7 @@
 // clip's curves are written into the fields they bind (see AnimationClip), so UI widgets,
 // transforms and any reflected float follow the clip; a binding whose object, component or
 // field is missing is skipped (logged once).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/render/AnimationClip.h"
 
 #include <boost/describe/class.hpp>

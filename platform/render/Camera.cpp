@@ -1,6 +1,6 @@
 #include "platform/render/Camera.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 #include <algorithm>
 

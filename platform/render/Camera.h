@@ -5,7 +5,7 @@
 // origin bottom-left) of the screen; screen points are pixels from the bottom-left, their z
 // the distance in front of the camera (see CameraView). A camera draws the renderers of the
 // objects whose layer its `cullingMask` holds (bit k for layer k; every layer by default).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/Color.h"
 

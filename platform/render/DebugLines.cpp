@@ -1,6 +1,6 @@
 #include "platform/render/DebugLines.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/DrawList.h"
 
 #include <algorithm>

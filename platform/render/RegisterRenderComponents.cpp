@@ -1,6 +1,6 @@
 #include "platform/render/RegisterRenderComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"

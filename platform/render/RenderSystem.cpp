@@ -1,9 +1,9 @@
 #include "platform/render/RenderSystem.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Screen.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DebugLines.h"
 #include "platform/render/Renderer.h"

@@ -2,7 +2,7 @@
 // Base of the components that draw: while enabled on an active object a renderer is listed,
 // and each frame the render system asks every listed renderer, in the order they became
 // enabled, to add itself to the frame's draw list.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/DrawList.h"
 

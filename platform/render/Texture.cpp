@@ -1,7 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

@@ -5,8 +5,8 @@
 // stays so; a default token has no owner and is always alive (for callers that capture
 // nothing that can die).
 //   LivenessToken owner = this;  ...  if (owner.alive()) Run();
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Object.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <concepts>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/services/SimulatedAdOverlay.h"
 
-#include "platform/engine/Object.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Object.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 namespace services {
 

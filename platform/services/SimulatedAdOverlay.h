@@ -5,7 +5,7 @@
 // SDK; the SDK holds it with this object's liveness in mind (it must outlive its
 // installation).
 //   services::SimulatedAdOverlay overlay(settings.adSeconds);  sdk.SetAdPresenter(&overlay);
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/services/IAdPresenter.h"
 #include "platform/services/SimulatedAdOverlayView.h"
 

@@ -1,8 +1,8 @@
 #include "platform/services/SimulatedAdOverlayView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"

@@ -8,8 +8,8 @@
 // The countdown runs on real time (the game clock stands still while an ad shows). An ad
 // still on screen when the view is destroyed is reported closed, not watched to the end, so
 // its completion still runs once. Built and owned by SimulatedAdOverlay.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <functional>
 #include <string>

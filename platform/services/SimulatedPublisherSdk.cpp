@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>

@@ -14,7 +14,7 @@
 // LateUpdate once AttachTo() was called; tests may call Tick() themselves instead.
 //
 // Index: construction and settings; frame loop; control surface; IPublisherSdk.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/services/IAdPresenter.h"
 #include "platform/services/IPublisherSdk.h"
 #include "platform/services/InterstitialPacing.h"

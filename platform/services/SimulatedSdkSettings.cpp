@@ -1,6 +1,6 @@
 #include "platform/services/SimulatedSdkSettings.h"
 
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 namespace services {
 

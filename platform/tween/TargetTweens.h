@@ -8,9 +8,9 @@
 //   TargetTweens::Move(obj.transform(), {0, 0, 0}, 0.5f)->OnComplete(...);
 //   TargetTweens::Fade(image, [&] { return image.color; }, [&](auto c) { image.color = c; }, 0.0f, 1.0f);
 //   tweens.Kill(&obj.transform());
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Object.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 
 #include <glm/glm.hpp>

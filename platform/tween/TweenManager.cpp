@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "platform/ui/RegisterUiComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Canvas.h"

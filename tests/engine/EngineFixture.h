@@ -2,10 +2,10 @@
 // Shared test fixture: a fresh engine on the fixed test clock, and a component that records
 // its callbacks into one log.
 #include "platform/base/Log.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 
 using namespace engine;
 using namespace enginetest;

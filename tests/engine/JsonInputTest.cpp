@@ -1,6 +1,6 @@
 // JSON from outside: the nesting bound checked before parsing, excerpts that stay short on any
 // value, and parser messages without the input they quote.
-#include "platform/engine/JsonInput.h"
+#include "platform/engine/Json/JsonInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Ref.h"
 
 using namespace engine;
 using namespace enginetest;

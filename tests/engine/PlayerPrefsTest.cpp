@@ -1,8 +1,8 @@
 // The stored preferences file: kinds, persistence across processes, atomic replacement and
 // broken files kept aside.
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

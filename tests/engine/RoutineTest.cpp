@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "platform/engine/Routine.h"
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene/Routine.h"
+#include "platform/engine/Scene/RoutineScheduler.h"
 
 using namespace engine;
 using namespace enginetest;

@@ -2,8 +2,8 @@
 // when one is installed, refused when they cannot work; and the beforeUpdate hook's place in
 // the frame.
 #include "EngineFixture.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Screen.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // injection still arriving beside real events.
 #include "EngineFixture.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputScript.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/InputScript.h"
 
 #include <SDL2/SDL.h>
 

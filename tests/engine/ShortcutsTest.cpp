@@ -1,8 +1,8 @@
 // Developer shortcuts: heard only while switched live and no text field has focus.
 #include "EngineFixture.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/Shortcuts.h"
 
 namespace {
 

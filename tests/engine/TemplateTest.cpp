@@ -2,9 +2,9 @@
 // inside each tree, errors that leave the rest built, scenes from template files, resources.
 #include "EngineFixture.h"
 
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
 
 #include <boost/describe.hpp>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputScript.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/InputScript.h"
 
 using namespace engine;
 using namespace enginetest;

@@ -3,9 +3,9 @@
 // controller, the level manager and the screen flow call them; and the unused builders.
 #include "game/App/HCAnalyticsManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 

@@ -15,7 +15,7 @@
 #include "game/App/Skins/BrodixProgressSkinController.h"
 #include "game/App/TipsCount.h"
 #include "game/App/ToyInfo.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/Scene/Object.h"
 #include "platform/services/Notifications/InMemoryNotificationScheduler.h"
 #include "tests/support/GameRootFixture.h"
 #include "toolkit/ECSGame/ECSUtils.h"

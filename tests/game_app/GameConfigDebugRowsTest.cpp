@@ -5,7 +5,7 @@
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/DebugTools/Config/ConfigEditorFromComponent.h"
 #include "toolkit/DebugTools/Panel/DebugInputField.h"

@@ -10,7 +10,7 @@
 #include "toolkit/ECSGame/SaveFront.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 #include <gtest/gtest.h>
 

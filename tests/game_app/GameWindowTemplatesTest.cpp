@@ -5,8 +5,8 @@
 #include "game/App/RateUs/BrodixRateAppWindow.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/reflect/Registry.h"
 
 #include <gtest/gtest.h>

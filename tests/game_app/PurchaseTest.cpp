@@ -10,7 +10,7 @@
 #include "game/App/BrodixRoot.h"
 #include "game/App/TipsCount.h"
 #include "platform/ecs/World.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/ECSGame/LocationsData.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Core/Image.h"

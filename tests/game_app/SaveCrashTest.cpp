@@ -8,7 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -6,15 +6,15 @@
 #include "platform/ecs/Markers.h"
 #include "platform/ecs/RegisterTypes.h"
 #include "platform/ecs/World.h"
-#include "platform/engine/Application.h"
-#include "platform/services/FakeMailer.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/services/Mail/FakeMailer.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 
 #include <boost/describe.hpp>

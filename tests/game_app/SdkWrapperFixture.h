@@ -6,10 +6,10 @@
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 

@@ -6,9 +6,9 @@
 
 #include "game/App/Closet/ToysClosetController.h"
 #include "game/App/ToyInfo.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/Input/Input.h"
 #include "toolkit/ECSGame/ECSUtils.h"
-#include "platform/engine/InputScript.h"
+#include "platform/engine/Input/InputScript.h"
 #include "platform/ui/Core/Label.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // main scene's name switches it off; the loading label's pulse.
 #include "game/App/Boot/Loader.h"
 #include "game/App/Boot/LoaderAnim.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/ui/Core/Label.h"
 #include "tests/game_app_boot/BootFixture.h"
 

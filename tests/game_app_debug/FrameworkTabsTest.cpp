@@ -6,7 +6,7 @@
 
 #include "game/App/Money/BrodixMoneyController.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "tests/support/LoopbackSmtpServer.h"
 #include "toolkit/DebugTools/Framework/ECSCommonDebugView.h"
 #include "toolkit/DebugTools/Framework/GameRootDebugView.h"

@@ -10,16 +10,16 @@
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Levels/RegisterLevelsTypes.h"
 #include "game/Sewing/GameConfig.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "tests/support/GameRootFixture.h"
 #include "toolkit/DebugTools/Panel/DebugPanel.h"
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
-#include "toolkit/core/BuildModeSettings.h"
-#include "toolkit/core/DebugSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
+#include "toolkit/core/Time/DebugSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <fmt/format.h>
 

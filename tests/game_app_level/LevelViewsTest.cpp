@@ -5,8 +5,8 @@
 #include "game/Sewing/LevelTimerView.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/tween/TweenManager.h"
 
 #include <gtest/gtest.h>

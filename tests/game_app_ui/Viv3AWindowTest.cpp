@@ -4,7 +4,7 @@
 #include "game/App/UI/Viv3AWindow.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/Template.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/reflect/Registry.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "game/Line/LinePainterSpine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Camera.h"
 
 #include <glm/geometric.hpp>

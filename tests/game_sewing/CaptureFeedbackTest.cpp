@@ -13,7 +13,7 @@
 #include "platform/tween/TweenManager.h"
 #include "tests/support/AudioFixture.h"
 #include "tests/support/RecordingVibration.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <algorithm>
 

@@ -11,12 +11,12 @@
 #include "game/Sewing/SewingLevelLoader.h"
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingNeedle1.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/core/BalanceJson.h"
+#include "toolkit/core/Balance/BalanceJson.h"
 
 #include <glm/geometric.hpp>
 

@@ -9,8 +9,8 @@
 #include "game/Sewing/LevelTimer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 
 #include <gtest/gtest.h>
 

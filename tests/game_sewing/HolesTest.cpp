@@ -7,8 +7,8 @@
 #include "game/Sewing/SewingLineConfig.h"
 #include "game/Sewing/SewingLinePainter.h"
 #include "game/Sewing/SewingManager.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"
 #include "platform/render/SpriteRenderer.h"
 

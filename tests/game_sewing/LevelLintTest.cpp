@@ -5,7 +5,7 @@
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingThreadSpine.h"
 #include "game/Sewing/SewingToy.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 #include <unistd.h>
 

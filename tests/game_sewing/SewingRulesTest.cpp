@@ -13,7 +13,7 @@
 #include "game/Sewing/SewingToy.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/tween/TweenManager.h"
 
 #include <glm/geometric.hpp>

@@ -8,7 +8,7 @@
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/SewingThreadLineRenderer.h"
 #include "game/Sewing/SewingThreadSpine.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -16,9 +16,9 @@
 #include "game/Sewing/UndoManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Shortcuts.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/Shortcuts.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/physics/TargetJoint2D.h"
 #include "platform/tween/TweenManager.h"
 

@@ -2,10 +2,10 @@
 // the shipped sound and music, started and won, mixes audible samples into the file; with the
 // sound and music switches off the file holds only silence.
 #include "game/Sewing/GameManager.h"
-#include "platform/services/SdlAudio.h"
+#include "platform/services/Audio/SdlAudio.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/AudioFixture.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <SDL2/SDL.h>
 

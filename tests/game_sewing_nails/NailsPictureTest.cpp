@@ -14,7 +14,7 @@
 #include "game/Sewing/SewingThreadSpine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"

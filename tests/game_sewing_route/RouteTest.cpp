@@ -6,8 +6,8 @@
 #include "game/Sewing/Route/WaypointCircuit.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/reflect/Registry.h"
 
 #include <gtest/gtest.h>

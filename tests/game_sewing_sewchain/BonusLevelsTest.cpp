@@ -11,8 +11,8 @@
 #include "game/Sewing/SewingHelp.h"
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingManager.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <functional>
 #include <string>

@@ -7,9 +7,9 @@
 #include "tests/game_sewing_sewchain/SewChainFixture.h"
 #include "tests/support/ErrorLog.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Camera.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 #include <unistd.h>
 

@@ -13,8 +13,8 @@
 #include "game/Sewing/SewingThreadSpine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/reflect/Registry.h"
 #include "platform/tween/TweenManager.h"
 

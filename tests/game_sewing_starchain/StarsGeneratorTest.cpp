@@ -5,9 +5,9 @@
 #include "game/Sewing/StarChain/StarsGenerator.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/reflect/Registry.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "game/App/Sound/BrodixMusicManager.h"
 #include "game/App/Sound/BrodixMusicSettingsView.h"
 #include "tests/support/AudioFixture.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 namespace {
 

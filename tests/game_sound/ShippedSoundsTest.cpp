@@ -3,7 +3,7 @@
 // every sound file in content/sounds decodes.
 #include "game/App/Sound/BrodixMusicManager.h"
 #include "game/App/Sound/BrodixSoundManager.h"
-#include "platform/services/SdlAudio.h"
+#include "platform/services/Audio/SdlAudio.h"
 #include "tests/support/AudioFixture.h"
 
 #include <boost/describe/enum_to_string.hpp>

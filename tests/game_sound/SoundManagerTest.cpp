@@ -9,7 +9,7 @@
 #include "platform/ui/Widgets/Button.h"
 #include "tests/support/AudioFixture.h"
 #include "toolkit/UI/KRTButton.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <algorithm>
 #include <map>

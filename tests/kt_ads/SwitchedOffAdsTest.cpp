@@ -6,8 +6,8 @@
 #include "toolkit/Ads/WatchAdButtonView.h"
 #include "toolkit/Ads/X1X3EarningView.h"
 
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Template.h"
 #include "tests/ui/UiFixture.h"
 
 namespace {

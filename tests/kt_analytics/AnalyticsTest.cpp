@@ -3,9 +3,9 @@
 #include "toolkit/Analytics/ABTestsConfig.h"
 #include "toolkit/Analytics/AnalyticsEventManager.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "toolkit/Audio/MusicSettingsView.h"
 #include "toolkit/Audio/SoundSettingsView.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/ui/Widgets/Button.h"
 #include "tests/ui/UiFixture.h"
 

@@ -1,6 +1,6 @@
 // Awaitable steps and delayed actions on the frame loop.
 #include "tests/engine/EngineFixture.h"
-#include "toolkit/core/AsyncUtils.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Balance configs: registry, export text, import rules and the developer's balance file.
-#include "toolkit/core/BalanceImportError.h"
-#include "toolkit/core/BalanceSettings.h"
-#include "toolkit/core/BuildModeSettings.h"
-#include "toolkit/core/ConfigExportImport.h"
-#include "toolkit/core/ILocationBalanceSettings.h"
+#include "toolkit/core/Balance/BalanceImportError.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
+#include "toolkit/core/Balance/ConfigExportImport.h"
+#include "toolkit/core/Balance/ILocationBalanceSettings.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 

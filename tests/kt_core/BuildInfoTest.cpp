@@ -1,9 +1,9 @@
 // The build string and the cloud build manifest.
 #include "CoreTestSupport.h"
 
-#include "toolkit/core/BuildInfo.h"
-#include "toolkit/core/BuildInfoManager.h"
-#include "toolkit/core/BuildMode.h"
+#include "toolkit/core/Build/BuildInfo.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
+#include "toolkit/core/Build/BuildMode.h"
 
 #include <regex>
 

@@ -2,11 +2,11 @@
 // Shared pieces of the toolkit-core tests: a temporary folder that serves as content root and
 // data folder, and a fresh engine on the fixed test clock.
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Time.h"
-#include "toolkit/core/SettingsScriptableUtils.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
+#include "platform/engine/Time/Time.h"
+#include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // order, the three cross lines, circle section counts and geometry, and a quadtree's squares
 // and item crosses.
 #include "platform/render/DebugLines.h"
-#include "toolkit/core/DebugDrawUtils.h"
-#include "toolkit/core/QuadTreeDebugDraw.h"
+#include "toolkit/core/DebugDraw/DebugDrawUtils.h"
+#include "toolkit/core/DebugDraw/QuadTreeDebugDraw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Any over an entity's list.
 #include "platform/ecs/World.h"
-#include "toolkit/core/EntityBufferUtils.h"
+#include "toolkit/core/Scene/EntityBufferUtils.h"
 
 #include <boost/describe.hpp>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Debug-UI controls driven through a real ImGui context with a fake display: clicks and typed
 // text go in through ImGui's input state, frame by frame.
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "toolkit/core/GUIUtils.h"
-#include "toolkit/core/Language.h"
+#include "platform/engine/Scene/Application.h"
+#include "toolkit/core/DebugDraw/GUIUtils.h"
+#include "toolkit/core/Localization/Language.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

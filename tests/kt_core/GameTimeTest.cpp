@@ -2,9 +2,9 @@
 // soft pause ramp.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneObject.h"
-#include "toolkit/core/DebugSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "toolkit/core/Time/DebugSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <vector>
 

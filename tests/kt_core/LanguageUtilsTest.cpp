@@ -2,8 +2,8 @@
 // languages.
 #include "CoreTestSupport.h"
 
-#include "toolkit/core/LanguageUtils.h"
-#include "toolkit/core/LocalizationSettings.h"
+#include "toolkit/core/Localization/LanguageUtils.h"
+#include "toolkit/core/Localization/LocalizationSettings.h"
 
 #include <SDL2/SDL.h>
 

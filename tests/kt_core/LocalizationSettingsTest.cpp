@@ -1,7 +1,7 @@
 // The localization data record: its defaults and a record with keys read from its resource.
 #include "CoreTestSupport.h"
 
-#include "toolkit/core/LocalizationSettings.h"
+#include "toolkit/core/Localization/LocalizationSettings.h"
 
 namespace coretest {
 namespace {

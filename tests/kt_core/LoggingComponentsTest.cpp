@@ -1,9 +1,9 @@
 // The two components that log their enabling and disabling.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneObject.h"
-#include "toolkit/core/CallOnEnable.h"
-#include "toolkit/core/LogOnEnable.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "toolkit/core/Scene/CallOnEnable.h"
+#include "toolkit/core/Scene/LogOnEnable.h"
 
 namespace coretest {
 namespace {

@@ -2,9 +2,9 @@
 // rotation and scale.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "toolkit/core/PhysicsUtils.h"
+#include "toolkit/core/Scene/PhysicsUtils.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,13 +1,13 @@
 // Encodings of values the preference store has no kind for, and the bound-key objects.
 #include "CoreTestSupport.h"
 
-#include "toolkit/core/BoolInPrefs.h"
-#include "toolkit/core/BuildModeType.h"
-#include "toolkit/core/EnumInPrefs.h"
-#include "toolkit/core/FloatInPrefs.h"
-#include "toolkit/core/IntInPrefs.h"
-#include "toolkit/core/PrefsUtils.h"
-#include "toolkit/core/StringInPrefs.h"
+#include "toolkit/core/Prefs/BoolInPrefs.h"
+#include "toolkit/core/Build/BuildModeType.h"
+#include "toolkit/core/Prefs/EnumInPrefs.h"
+#include "toolkit/core/Prefs/FloatInPrefs.h"
+#include "toolkit/core/Prefs/IntInPrefs.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
+#include "toolkit/core/Prefs/StringInPrefs.h"
 
 #include <cmath>
 #include <limits>

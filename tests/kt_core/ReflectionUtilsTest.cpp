@@ -2,7 +2,7 @@
 // found on a base class, identifiers and enum names; members by name (static fields and
 // properties, instance properties, indexers), markers on every member kind, generic and
 // explicitly typed calls, and creation from arguments.
-#include "toolkit/core/ReflectionUtils.h"
+#include "toolkit/core/Reflection/ReflectionUtils.h"
 
 #include <boost/describe.hpp>
 #include <gtest/gtest.h>

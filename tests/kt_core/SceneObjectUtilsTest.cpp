@@ -1,14 +1,14 @@
 // Scene-object helpers: safe forms on destroyed objects, hierarchy lookups, destruction order,
 // screen shape, timed moves, subtree bounds, stopping bodies, animation calls and clip fitting.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "toolkit/core/AnimUtils.h"
-#include "toolkit/core/AssetsIterator.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/AnimUtils.h"
+#include "toolkit/core/Scene/AssetsIterator.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <gtest/gtest.h>
 

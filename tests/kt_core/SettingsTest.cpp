@@ -2,14 +2,14 @@
 // defaults for a broken one, fields by name, and the toolkit's own records.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneObject.h"
-#include "toolkit/core/BuildModeSettings.h"
-#include "toolkit/core/DefinesSettings.h"
-#include "toolkit/core/DestroyOnAwake.h"
-#include "toolkit/core/EnabledWhenDefine.h"
-#include "toolkit/core/FrameRateSettings.h"
-#include "toolkit/core/SettingsScriptable.h"
-#include "toolkit/core/UpdateArtResourcesSettings.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
+#include "toolkit/core/Build/DefinesSettings.h"
+#include "toolkit/core/Scene/DestroyOnAwake.h"
+#include "toolkit/core/Build/EnabledWhenDefine.h"
+#include "toolkit/core/Time/FrameRateSettings.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
+#include "toolkit/core/Build/UpdateArtResourcesSettings.h"
 
 #include <boost/describe/enum.hpp>
 

@@ -1,10 +1,10 @@
 // Singleton component bases, the toolkit root's start hook and the start-up frame rate.
 #include "CoreTestSupport.h"
 
-#include "platform/engine/SceneManager.h"
-#include "toolkit/core/ComponentHasInstance.h"
-#include "toolkit/core/ComponentSingleton.h"
-#include "toolkit/core/FrameRateSettings.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentSingleton.h"
+#include "toolkit/core/Time/FrameRateSettings.h"
 #include "toolkit/core/KRTGameRoot.h"
 #include "toolkit/core/KestruneManager.h"
 

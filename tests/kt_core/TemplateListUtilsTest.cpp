@@ -1,7 +1,7 @@
 // Keeping item views in step with data, by position and by id.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/ComponentTypes.h"
-#include "toolkit/core/TemplateListUtils.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "toolkit/core/Scene/TemplateListUtils.h"
 
 #include <boost/describe.hpp>
 #include <gtest/gtest.h>

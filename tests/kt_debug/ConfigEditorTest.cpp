@@ -6,8 +6,8 @@
 #include "toolkit/DebugTools/Config/ConfigDebugView.h"
 #include "toolkit/DebugTools/Config/NonSerialized.h"
 #include "toolkit/DebugTools/Panel/DebugInputField.h"
-#include "toolkit/core/BalanceSettings.h"
-#include "toolkit/core/ConfigExportImport.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
+#include "toolkit/core/Balance/ConfigExportImport.h"
 #include "toolkit/core/Utils/StringUtils.h"
 
 #include <boost/describe/enum.hpp>

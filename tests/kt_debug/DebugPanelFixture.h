@@ -3,18 +3,18 @@
 // screen, the debug tools registered, the panel settings and the build mode put back after
 // each test, and small test items whose hooks count their calls.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputScript.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/InputScript.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/DebugTools/Panel/DebugPanel.h"
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"
 #include "toolkit/DebugTools/Panel/KRTModuleDebugPanel.h"
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
-#include "toolkit/core/BuildModeSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <boost/describe/class.hpp>
 

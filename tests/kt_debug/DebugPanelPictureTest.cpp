@@ -10,7 +10,7 @@
 #include "toolkit/DebugTools/Modules/InternetDebugView.h"
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
 #include "toolkit/DebugTools/View/DebugPanelGui.h"
-#include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <gtest/gtest.h>
 

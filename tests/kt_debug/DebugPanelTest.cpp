@@ -2,7 +2,7 @@
 // pause, the tabs and their pages.
 #include "DebugPanelFixture.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/DebugTools/Panel/DebugPanelItemHeader.h"
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
 #include "toolkit/DebugTools/Panel/PlayPauseView.h"

@@ -6,8 +6,8 @@
 #include "toolkit/DebugTools/Modules/ShareDebugView.h"
 #include "toolkit/DebugTools/Modules/TouchesDebugView.h"
 #include "toolkit/DebugTools/Modules/WindowsDebugView.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/KRTSettings.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Settings/KRTSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // per-frame work.
 #include "PerformanceFixture.h"
 
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/render/Camera.h"
 #include "toolkit/DebugTools/Performance/PerformanceBudgetManager.h"
 

@@ -11,7 +11,7 @@
 #include "toolkit/DebugTools/Performance/DebugSleeps.h"
 #include "toolkit/DebugTools/Performance/PerformanceTemplate.h"
 #include "toolkit/DebugTools/Performance/StopWatchByName.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/Scene/Screen.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // camera and component switches, target frame rate, vertical sync and the resolution list.
 #include "PerformanceFixture.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/render/Camera.h"
 #include "toolkit/DebugTools/Performance/PerformanceBudgetManager.h"
 #include "toolkit/DebugTools/Performance/Views/PerformanceDebugView.h"

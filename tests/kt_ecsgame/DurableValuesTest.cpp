@@ -8,8 +8,8 @@
 
 #include "EcsGameFixture.h"
 #include "toolkit/ECSGame/ECSUtils.h"
-#include "toolkit/core/BuildInfo.h"
-#include "toolkit/core/SettingsScriptableUtils.h"
+#include "toolkit/core/Build/BuildInfo.h"
+#include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
 #include <gmock/gmock.h>
 

@@ -2,8 +2,8 @@
 
 #include "EcsGameFixture.h"
 #include "GameControllers.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/SaveFront.h"
 

@@ -18,7 +18,7 @@
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 #include "toolkit/ECSGame/ProgressSkinController.h"
 #include "toolkit/ECSGame/ProgressSkinsViewConfig.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <boost/describe/class.hpp>
 

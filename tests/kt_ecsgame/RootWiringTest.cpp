@@ -2,8 +2,8 @@
 // the root as the toolkit root and the game clock's source, and the money every controller sees.
 #include "EcsGameFixture.h"
 
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/ECSGame/GameRootT.h"
 #include "toolkit/ECSGame/LevelBasedController.h"
 #include "toolkit/ECSGame/LocationsView.h"
@@ -14,8 +14,8 @@
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 #include "toolkit/ECSGame/ProgressSkinController.h"
 #include "toolkit/ECSGame/ProgressSkinsViewConfig.h"
-#include "toolkit/core/DebugSettings.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/DebugSettings.h"
+#include "toolkit/core/Time/GameTime.h"
 #include "toolkit/core/KRTGameRoot.h"
 
 #include <boost/describe/class.hpp>

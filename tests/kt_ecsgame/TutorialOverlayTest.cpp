@@ -1,8 +1,8 @@
 // The tutorial overlay's components come out of a template with their references and values,
 // and publish themselves as the scene's instance.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "toolkit/ECSGame/Highlighter.h"
 #include "toolkit/ECSGame/RegisterTutorialComponents.h"
 #include "toolkit/ECSGame/TutorialAssistantView.h"

@@ -2,8 +2,8 @@
 // reference): the win window with three stars and its reward, the skins tab with a bought and
 // a locked cell, and the coin burst with coins on their way to the money counter.
 #include "tests/support/FrameworkViewsFixture.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Particles/ParticleSystem.h"
 #include "platform/render/Texture.h"

@@ -2,7 +2,7 @@
 // time does not run it on, and after the next launch it pays the rest, so the whole amount is
 // credited exactly once.
 #include "tests/support/FrameworkViewsFixture.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/render/Particles/ParticleSystem.h"
 #include "toolkit/ECSGame/DurableProcess.h"
 #include "toolkit/ECSGame/ECSUtils.h"

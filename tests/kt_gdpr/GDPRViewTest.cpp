@@ -1,8 +1,8 @@
 // The consent window's links open the settings' iOS addresses through the URL opener; an unset
 // address is logged and opens nothing.
 #include "tests/support/WindowsFixture.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/GDPR/GDPRSettings.h"
 #include "toolkit/GDPR/GDPRView.h"

@@ -3,8 +3,8 @@
 // the live piece points into the copy.
 #include "tests/ui/UiFixture.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rig/CameraBrain.h"

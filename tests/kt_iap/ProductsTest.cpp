@@ -6,8 +6,8 @@
 #include "toolkit/IAP/SubscriptionPurchaseType.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "toolkit/core/SettingsJson.h"
+#include "platform/engine/Scene/Application.h"
+#include "toolkit/core/Settings/SettingsJson.h"
 
 #include <gtest/gtest.h>
 

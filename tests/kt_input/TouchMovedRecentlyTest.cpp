@@ -2,7 +2,7 @@
 // shorter side (32.4 px), a press that goes no further is a tap, and movedRecently stays true
 // for 0.2 s after a drag.
 #include "tests/ui/UiFixture.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/Input/TouchMovedRecently.h"
 
 using engine::InputScript;

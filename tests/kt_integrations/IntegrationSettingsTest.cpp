@@ -6,7 +6,7 @@
 #include "toolkit/Integrations/GoogleMobileAdsModuleSettings.h"
 #include "toolkit/Integrations/MaxSDKSettings.h"
 
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/list.hpp>

@@ -5,8 +5,8 @@
 #include "toolkit/Services/RateApp/RateAppNativeWindow.h"
 #include "toolkit/Services/RateApp/RegisterRateAppComponents.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/ui/Widgets/Button.h"
 #include "tests/ui/UiFixture.h"
 

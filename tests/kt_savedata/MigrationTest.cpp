@@ -5,7 +5,7 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MigrationV5V6Base.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "toolkit/Services/EmailToDevs.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/FakeMailer.h"
+#include "platform/services/Mail/FakeMailer.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
-#include "toolkit/core/BuildInfoManager.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
 
 #include <gtest/gtest.h>
 

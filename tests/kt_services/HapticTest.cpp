@@ -6,8 +6,8 @@
 
 #include "platform/services/Vibration/RecordingVibrator.h"
 #include "tests/kt_core/CoreTestSupport.h"
-#include "toolkit/core/PrefsKeys.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsKeys.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <stdexcept>
 

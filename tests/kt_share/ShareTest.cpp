@@ -7,13 +7,13 @@
 #include "toolkit/Services/Share/ShareNativeWindow.h"
 #include "toolkit/Services/Share/ShareSettings.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/services/Share/ClipboardShareSheet.h"
 #include "platform/services/Share/RecordingShareSheet.h"
 #include "platform/ui/Widgets/Button.h"
 #include "tests/ui/UiFixture.h"
-#include "toolkit/core/KRTSettings.h"
+#include "toolkit/core/Settings/KRTSettings.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/BuildInfoView.h"
 #include "toolkit/UI/ShowProgressbar.h"
-#include "toolkit/core/BuildInfoManager.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <cmath>
 #include <climits>

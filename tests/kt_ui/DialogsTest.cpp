@@ -2,10 +2,10 @@
 // window dismissed without an answer answers no), the message window, the emulated native
 // windows, and buttons bound to methods by name, whose failures are logged, never fatal.
 #include "tests/support/WindowsFixture.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/InputScript.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Input/InputScript.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "toolkit/UI/ButtonCall.h"

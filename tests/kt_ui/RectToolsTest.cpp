@@ -1,8 +1,8 @@
 // Rectangle tools: filling the parent, hiding an element with its layout slot, rebuilding
 // nested layouts, the spinner's fill and the canvas and colour operations.
 #include "tests/ui/UiFixture.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/HorizontalLayoutGroup.h"
 #include "platform/ui/Core/LayoutElement.h"

@@ -4,7 +4,7 @@
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/HorizontalLayoutGroup.h"
 #include "platform/ui/Core/Label.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/UI/RegisterWidgetComponents.h"
 #include "toolkit/UI/TabView.h"

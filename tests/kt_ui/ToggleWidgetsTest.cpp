@@ -8,8 +8,8 @@
 #include "toolkit/UI/HapticSettingsView.h"
 #include "toolkit/UI/RadioButtons.h"
 #include "toolkit/UI/ToggleView.h"
-#include "toolkit/core/PrefsKeys.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsKeys.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <memory>
 #include <vector>

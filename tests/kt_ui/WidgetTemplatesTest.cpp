@@ -1,8 +1,8 @@
 // The widgets as template content: a window described in JSON carries them with their fields
 // and references, works when built, and a copy of the live window points into the copy.
 #include "tests/ui/UiFixture.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Events/EventSystem.h"

@@ -2,9 +2,9 @@
 // lookups by name and class under the screen orientation, one copy per template, and showing
 // after a delay of real time.
 #include "tests/support/WindowsFixture.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // UI effects: the floating fading text and its lifetime, the flip-book effect's frames and its
 // end, press scaling, the pool of timed effects and the outline switch.
 #include "tests/ui/UiFixture.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/reflect/Registry.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputScript.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/InputScript.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/Effects/AnimatedEffect.h"

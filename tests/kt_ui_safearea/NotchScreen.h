@@ -3,9 +3,9 @@
 // (1125 x 2436 by default, the safe area's top edge at 2325: a 111-pixel notch), a device model
 // and a screen orientation of the test's choosing, all put back afterwards.
 #include "tests/ui/UiFixture.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/UI/SafeArea/ScreenSettings.h"
-#include "toolkit/core/ScreenOrientation.h"
+#include "toolkit/core/Scene/ScreenOrientation.h"
 
 #include <cmath>
 #include <optional>

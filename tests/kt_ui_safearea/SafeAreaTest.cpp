@@ -3,7 +3,7 @@
 // inside a parent; screens of no height.
 #include "tests/kt_ui_safearea/NotchScreen.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Core/Canvas.h"
 #include "toolkit/UI/SafeArea/RegisterSafeAreaComponents.h"

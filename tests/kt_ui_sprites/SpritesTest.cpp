@@ -3,7 +3,7 @@
 // disappear, and processes as long as an animation.
 #include "tests/engine/EngineFixture.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/ECSGame/DurableProcessUtils.h"
 #include "toolkit/UI/Sprites/RegisterSpriteTypes.h"
 #include "toolkit/UI/Sprites/Sprites.h"

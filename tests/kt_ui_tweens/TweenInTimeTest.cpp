@@ -2,8 +2,8 @@
 // on a running tween, real-time tweens under a stopped clock, awaiting a play, and what each
 // subclass does with a progress.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/reflect/Registry.h"
 #include "platform/ui/Core/Image.h"
 #include "toolkit/UI/Tweens/RegisterTweenComponents.h"

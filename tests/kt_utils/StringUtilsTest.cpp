@@ -1,6 +1,6 @@
 #include "toolkit/core/Utils/StringUtils.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh engine on a 50 Hz test clock: one fixed step per frame.
 #include "platform/base/Log.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,6 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DebugLines.h"
 #include "platform/render/LineRenderer.h"

@@ -3,7 +3,7 @@
 // pictures are anti-aliased shapes that draw as such (a sheet of them is written to the build
 // folder as sprites_sheet.png).
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderTarget.h"
 

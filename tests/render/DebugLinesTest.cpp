@@ -1,8 +1,8 @@
 // Debug lines: drawn over the scene by the render system and dropped when their time is up.
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DebugLines.h"
 #include "platform/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 // clips and shared meshes; descriptions name fields and colours by name.
 #include "tests/engine/EngineFixture.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"

@@ -5,7 +5,7 @@
 #include "platform/render/Cutout/MeshCutout.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of overlapping pieces), drawn only while an outline effect is active, in its colour.
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline/Outline.h"

@@ -1,6 +1,6 @@
 // The choice of an effect's channel: a free channel first; with every channel busy, the oldest
 // sound of the lowest priority makes way unless the new sound's priority is lower still.
-#include "platform/services/EffectChannelPool.h"
+#include "platform/services/Audio/EffectChannelPool.h"
 
 #include <gtest/gtest.h>
 

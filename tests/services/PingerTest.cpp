@@ -3,10 +3,10 @@
 // scripted answers and delays, and the stand-in when nothing is installed.
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
-#include "platform/services/FakePinger.h"
-#include "platform/services/Pinger.h"
-#include "platform/services/TcpPinger.h"
+#include "platform/engine/Time/Time.h"
+#include "platform/services/Ping/FakePinger.h"
+#include "platform/services/Ping/Pinger.h"
+#include "platform/services/Ping/TcpPinger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The SDL_mixer device on SDL's dummy driver (which plays at the real pace into nothing): 16
 // effect channels with a 17th sound taking the oldest channel or refused, clips decoded once
 // per name, and two music sources with volumes of their own that effects never take.
-#include "platform/services/SdlAudio.h"
+#include "platform/services/Audio/SdlAudio.h"
 
 #include "platform/base/Log.h"
 

@@ -4,10 +4,10 @@
 #include "platform/services/SimulatedAdOverlay.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Core/Image.h"

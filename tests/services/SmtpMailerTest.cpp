@@ -1,6 +1,6 @@
 // SmtpMailer against a real SMTP server on loopback (aiosmtpd with STARTTLS and a certificate
 // made for the test run).
-#include "platform/services/SmtpMailer.h"
+#include "platform/services/Mail/SmtpMailer.h"
 #include "tests/support/LoopbackSmtpServer.h"
 
 #include <gtest/gtest.h>

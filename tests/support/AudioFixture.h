@@ -5,15 +5,15 @@
 // engine is torn down before the device goes, as the game does it).
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/reflect/Registry.h"
-#include "platform/services/Audio.h"
-#include "platform/services/FakeAudio.h"
+#include "platform/services/Audio/Audio.h"
+#include "platform/services/Audio/FakeAudio.h"
 
 #include <gtest/gtest.h>
 

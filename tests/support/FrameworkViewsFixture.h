@@ -8,7 +8,7 @@
 #include "tests/ui/DrawFixture.h"
 #include "tests/ui/UiFixture.h"
 #include "platform/ecs/World.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
 #include "platform/tween/TweenManager.h"
 #include "toolkit/ECSGame/ECSGameTypes.h"

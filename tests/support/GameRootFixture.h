@@ -8,10 +8,10 @@
 #include "game/App/GameSave.h"
 #include "platform/base/Log.h"
 #include "platform/ecs/World.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/SaveFront.h"
 

@@ -3,8 +3,8 @@
 // recording vibrator (an API level 26 device with a vibrator), the stored preferences live in a
 // fresh temporary data folder, and, unless told otherwise, the "VibroOn" switch is on.
 //   testsupport::RecordingVibration vibration;  ...press...;  EXPECT_EQ(vibration.count(), 1);
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
 #include "platform/services/Vibration/RecordingVibrator.h"
 #include "toolkit/Services/AndroidVibration.h"
 #include "toolkit/Services/Haptic.h"

@@ -2,7 +2,7 @@
 // typed into through engine::Input, held to their content rules, muting the developer
 // shortcuts while they have focus.
 #include "tests/ui/UiFixture.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/ui/Widgets/Dropdown.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/Widgets/InputField.h"

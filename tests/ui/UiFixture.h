@@ -3,9 +3,9 @@
 // size (1080 x 1920 unless a test says otherwise), a root canvas, and helpers that make
 // rectangles and step frames with scripted pointer input.
 #include "tests/engine/EngineFixture.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputScript.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/InputScript.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/RectTransform.h"

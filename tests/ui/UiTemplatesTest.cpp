@@ -1,9 +1,9 @@
 // UI trees as templates: the example menu builds with its canvas, layout, label and widgets,
 // its references resolved, and a copy of a live tree keeps the UI fields.
 #include "tests/ui/UiFixture.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <unistd.h>
 #include "platform/ui/Widgets/Button.h"

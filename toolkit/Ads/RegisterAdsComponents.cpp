@@ -1,6 +1,6 @@
 #include "toolkit/Ads/RegisterAdsComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Ads/AdsManager.h"
 #include "toolkit/Ads/InterstitialNativeWindow.h"
 #include "toolkit/Ads/RewardedNativeWindow.h"

@@ -2,7 +2,7 @@
 // The emulated full-screen video ad of the switched-off ads module: the looks while the video
 // plays and when it has finished, the remaining time, the close button's parent and a debug
 // button that completes it at once. A view shell; nothing shows it in this game.
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/NativeWindow.h"

@@ -3,9 +3,9 @@
 // is or is not available, and the name analytics would use. A subscription to the ad's end is
 // accepted and dropped: the callback is neither kept nor ever called. The game's own watch-ad
 // button derives from it and overrides the subscriptions.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/Ads/AdType.h"
 

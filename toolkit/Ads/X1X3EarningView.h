@@ -1,8 +1,8 @@
 #pragma once
 // The "take x1 or watch an ad for x3" reward view of the switched-off ads module: both amounts,
 // the multiplier, the two buttons and whether amounts carry a dollar sign. A view shell.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/Ads/WatchAdButtonView.h"

@@ -2,7 +2,7 @@
 // The switched-off A/B-test module's settings asset: its tests and whether the main window
 // shows them. The game's cohorts come from the publisher SDK instead.
 #include "toolkit/Analytics/TestConfig.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "toolkit/Analytics/AnalyticsEventManager.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 namespace KestruneTools::Analytics {
 

@@ -3,7 +3,7 @@
 // SDK): its event operations do nothing; a game that had its own analytics would derive from it
 // and override them. It publishes itself as the scene's instance.
 #include "toolkit/Ads/AdType.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

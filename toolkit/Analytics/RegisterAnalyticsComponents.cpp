@@ -1,6 +1,6 @@
 #include "toolkit/Analytics/RegisterAnalyticsComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Analytics/AnalyticsEventManager.h"
 
 namespace KestruneTools::Analytics {

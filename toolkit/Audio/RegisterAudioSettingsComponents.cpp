@@ -1,6 +1,6 @@
 #include "toolkit/Audio/RegisterAudioSettingsComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Audio/AudioSettingsView.h"
 #include "toolkit/Audio/HighFPSSettingsView.h"
 #include "toolkit/Audio/MusicSettingsView.h"

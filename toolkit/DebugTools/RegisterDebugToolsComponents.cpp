@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/RegisterDebugToolsComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/DebugTools/ChromaKey/ChromaKeyBackground.h"
 #include "toolkit/DebugTools/ChromaKey/ChromaKeyDebugView.h"
 #include "toolkit/DebugTools/ChromaKey/DisablableSceneObject.h"

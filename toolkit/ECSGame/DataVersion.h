@@ -3,7 +3,7 @@
 // compared with the version of every loaded save and shown in the build string. Content:
 // content/settings/DataVersion.json ({"_versionInd": N}); without the asset the default record
 // (version 1) stands in.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <cstdint>
 

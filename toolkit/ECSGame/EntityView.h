@@ -1,8 +1,8 @@
 #pragma once
 // Forwards an entity to the view components on its own scene object (found at creation, in
 // the object's component order). Views destroyed since are skipped.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/IEntityLateUpdateView.h"
 #include "toolkit/ECSGame/IEntityView.h"
 

@@ -3,13 +3,13 @@
 #include "platform/base/Log.h"
 #include "platform/ecs/Markers.h"
 #include "platform/ecs/World.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/ECSGame/IOnSceneLoaded.h"
 #include "toolkit/ECSGame/SaveFront.h"
 #include "toolkit/ECSGame/Serialization.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 #include "toolkit/core/Utils/Collections.h"
 
 #include <algorithm>

@@ -12,12 +12,12 @@
 // The root is also the toolkit root (its creation does the toolkit root's work first and the
 // root becomes KRTGameRoot::instance()) and the game clock's source: GameTime reads its time,
 // deltaTime and timeSpeed while it lives.
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/ECSGame/Controller.h"
 #include "toolkit/ECSGame/GameRunningType.h"
-#include "toolkit/core/IGameClock.h"
+#include "toolkit/core/Time/IGameClock.h"
 #include "toolkit/core/KRTGameRoot.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // GameRootT<MyRoot>. Its instance is published (as T) before the root's creation step runs.
 // Public controller pointers described on T (BOOST_DESCRIBE_CLASS) are filled at each world
 // initialisation with the controller whose class is exactly the pointee class.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/GameRoot.h"
 
 namespace KestruneTools::ECSGame {

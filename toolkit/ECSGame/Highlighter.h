@@ -2,10 +2,10 @@
 // The tutorial overlay's highlighter: the help text and the rectangle of the dimming mask that
 // frames the highlighted element, with a margin around it. Data only; the scene's one
 // highlighter is Highlighter::instance().
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Core/RectTransform.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

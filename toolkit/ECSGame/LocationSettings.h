@@ -7,9 +7,9 @@
 #include "toolkit/ECSGame/LocationView.h"
 #include "toolkit/ECSGame/LocationsView.h"
 #include "platform/base/Log.h"
-#include "toolkit/core/BalanceSettings.h"
-#include "toolkit/core/TypeNameUtils.h"
-#include "toolkit/core/ILocationBalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
+#include "toolkit/core/Balance/ILocationBalanceSettings.h"
 
 namespace KestruneTools::ECSGame::Locations {
 

@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/LocationView.h"
 
 #include "platform/base/Log.h"
-#include "toolkit/core/TypeNameUtils.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
 
 namespace KestruneTools::ECSGame {
 

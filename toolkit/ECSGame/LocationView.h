@@ -6,9 +6,9 @@
 // that is an ILocationBalanceSettings is indexed by its exact class, once per view object; a
 // config of a subclass of T is not found under T. Two configs of one class in one location
 // are a content mistake: the first is kept and the second logged as an error.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "toolkit/ECSGame/LocationsView.h"
-#include "toolkit/core/ILocationBalanceSettings.h"
+#include "toolkit/core/Balance/ILocationBalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

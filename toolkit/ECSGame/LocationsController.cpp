@@ -4,7 +4,7 @@
 #include "toolkit/ECSGame/ILocationChanged.h"
 #include "toolkit/ECSGame/ILocationSet.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
-#include "toolkit/core/BuildMode.h"
+#include "toolkit/core/Build/BuildMode.h"
 
 #include <cstdint>
 

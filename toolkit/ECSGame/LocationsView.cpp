@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/LocationsView.h"
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/LocationsController.h"
 

@@ -14,8 +14,8 @@
 //
 // The typed views (Locations/LocationsViewT.h) implement showing; the defaults here show
 // nothing, so a view that only reports a count still works for the controllers.
-#include "platform/engine/Event.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Event.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>

@@ -4,7 +4,7 @@
 // soaking's chunks to the coins it shows. The effect sets `particlesCount` and
 // `timeBetweenParticlesLaunch` at its creation from its particle system; the controller only
 // reads them.
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,14 +1,14 @@
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/DurableProcess.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/IncomeMultiplier.h"
 #include "toolkit/ECSGame/LocationsController.h"
 #include "toolkit/ECSGame/MoneySoaking.h"
 #include "toolkit/ECSGame/PlayerController.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <algorithm>

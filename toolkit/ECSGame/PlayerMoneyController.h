@@ -11,7 +11,7 @@
 // coins rounded half to even, so the chunks add up exactly to the rounded total. One soaking
 // runs at a time: one started while another runs waits, its process paused, and starts when
 // the running one has paid its last chunk, so both sums are paid exactly and in order.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/Controller.h"
 #include "toolkit/ECSGame/CurrencyType.h"
 #include "toolkit/ECSGame/MoneySoakEffectBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's progress skin configs, in skin order.
 #include "toolkit/ECSGame/ProgressSkinViewConfig.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/RegisterTutorialComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/ECSGame/Highlighter.h"
 #include "toolkit/ECSGame/TutorialAssistantView.h"

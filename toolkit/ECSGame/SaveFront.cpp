@@ -1,13 +1,13 @@
 #include "toolkit/ECSGame/SaveFront.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "toolkit/ECSGame/Serialization.h"
 #include "toolkit/Services/EmailToDevs.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 #include "toolkit/core/Serialization/SerializationError.h"
 #include "toolkit/core/Serialization/SerializationUtils.h"
 

@@ -3,11 +3,11 @@
 // seconds), the object shown while it speaks, its animation player, the object that lets the
 // player close it, and the tutorial button it points at. Data only; the scene's one assistant
 // is TutorialAssistantView::instance().
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/TutorialButton.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Marks a button the tutorial points at: whether the pointing hand is shown on it and how far
 // the hand sits from the button's centre.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

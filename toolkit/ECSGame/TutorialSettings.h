@@ -1,6 +1,6 @@
 #pragma once
 // Whether the tutorial is switched on by default in the Develop build mode.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 namespace KestruneTools::ECSGame::Tutorial {
 

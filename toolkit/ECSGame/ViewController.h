@@ -2,8 +2,8 @@
 // A view controller class with its own instance: class MyView : public ViewController<MyView>.
 // Register it with RegisterViewController<MyView>(registry, "Full.Name") so that the root
 // finds it and its EnsureInstance.
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/reflect/Registry.h"
 #include "toolkit/ECSGame/ViewControllerBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A scene component that shows part of the entity world, created and driven by the game root
 // next to the controllers (only while the root runs Auto).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "toolkit/ECSGame/GameRoot.h"
 
 namespace KestruneTools::ECSGame {

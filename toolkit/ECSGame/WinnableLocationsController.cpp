@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/WinnableLocationsController.h"
 
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/ILocationLeave.h"
 #include "toolkit/ECSGame/ILocationPlay.h"

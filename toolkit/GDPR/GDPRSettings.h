@@ -4,7 +4,7 @@
 // after the window closes (nothing reads it). The consent view opens the iOS pair on every
 // platform; the Android pair is kept for the asset's sake.
 #include "toolkit/GDPR/GDPRWindowTemplateSettings.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

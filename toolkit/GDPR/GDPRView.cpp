@@ -1,7 +1,7 @@
 #include "toolkit/GDPR/GDPRView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/GDPR/GDPRSettings.h"
 #include "toolkit/UI/ButtonClicks.h"
 

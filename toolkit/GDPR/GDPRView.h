@@ -2,8 +2,8 @@
 // The consent window's links: the terms-of-use button opens GDPRSettings' terms address, the
 // privacy-policy button its privacy address, through the platform's URL opener. The iOS pair
 // of addresses is used on every platform. An empty address is logged and nothing opens.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

@@ -1,6 +1,6 @@
 #include "toolkit/GDPR/RegisterGDPRComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/GDPR/GDPRView.h"
 #include "toolkit/GDPR/GDPRWindow.h"
 #include "toolkit/UI/RegisterWindowComponents.h"

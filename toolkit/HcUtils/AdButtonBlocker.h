@@ -3,8 +3,8 @@
 // loaded, the button's canvas group is interactable exactly while a rewarded ad is available
 // and `notAvailableParent` (a "not available" marker) shows exactly while none is. Subclasses
 // answer the two questions; the base answers yes to both, so its button stays usable.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/CanvasGroup.h"
 
 #include <boost/describe/class.hpp>

@@ -2,8 +2,8 @@
 // Shows one of several alternative objects: at creation a negative `index` becomes a random
 // one, the index is taken modulo the number of objects, and exactly the object at that place
 // is active. Without objects it does nothing.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "toolkit/HcUtils/RegisterHcUtilsComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/HcUtils/AdButtonBlocker.h"
 #include "toolkit/HcUtils/BrodixAdButtonBlocker.h"
 #include "toolkit/HcUtils/Cameras/RegisterCameraComponents.h"

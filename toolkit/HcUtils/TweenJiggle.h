@@ -2,7 +2,7 @@
 // Moves `target` out along `jiggle` and back with the tween's progress (a ping-pong of the
 // progress between 0 and 1; with `easeOut` the progress is first eased by sin(p x pi / 2)),
 // from the position it had when the tween was created.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
 #include <glm/vec3.hpp>

@@ -1,6 +1,6 @@
 #include "toolkit/HcUtils/TweenSpinning.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns `target` at `rotation` degrees per second about each axis (game time) while the tween
 // runs; the tween's progress is not used.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
 #include <glm/vec3.hpp>

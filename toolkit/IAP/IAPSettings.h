@@ -5,7 +5,7 @@
 #include "toolkit/IAP/Mode.h"
 #include "toolkit/IAP/NonConsumableProductSettings.h"
 #include "toolkit/IAP/SubscriptionSettings.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 // A list of product views of the shown product kinds, copied from a product view template under
 // `parent`. A shell without behaviour.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Transform.h"
 #include "toolkit/IAP/ProductType.h"
 #include "toolkit/IAP/PurchasableProductView.h"
 

@@ -2,9 +2,9 @@
 // The view of one product of the switched-off purchase module (title, description, price,
 // purchase button, the look while a purchase runs). A shell without behaviour; the game's
 // no-ads offer view derives from it.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Label.h"
 

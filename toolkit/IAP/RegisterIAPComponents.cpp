@@ -1,6 +1,6 @@
 #include "toolkit/IAP/RegisterIAPComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/IAP/ProductTypesView.h"
 #include "toolkit/IAP/RestorePurchasesView.h"

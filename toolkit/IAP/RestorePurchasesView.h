@@ -1,9 +1,9 @@
 #pragma once
 // The restore-purchases view of the switched-off purchase module (its button and the looks for
 // manual and automatic restoring). A shell without behaviour.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

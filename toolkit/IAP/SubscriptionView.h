@@ -1,9 +1,9 @@
 #pragma once
 // The subscription's state view (active, available, free trial available, remaining time). A
 // shell without behaviour.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/Toggle.h"
 

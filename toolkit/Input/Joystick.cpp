@@ -1,7 +1,7 @@
 #include "toolkit/Input/Joystick.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/Input/Input.h"
 
 #include <glm/geometric.hpp>
 

@@ -11,12 +11,12 @@
 // -3). `dragDir` has length 0 to 1; `angle` is in degrees, 0 pointing up, counter-clockwise
 // positive.
 //   joystick.Dragged.Add([](glm::vec2 delta) { ... });  if (joystick.isMoving()) Walk(joystick.dragDir);
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Events/EventInterfaces.h"
 #include "platform/ui/Core/RectTransform.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

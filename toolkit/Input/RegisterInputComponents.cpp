@@ -1,6 +1,6 @@
 #include "toolkit/Input/RegisterInputComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/Input/Joystick.h"
 #include "toolkit/Input/TouchMovedRecently.h"

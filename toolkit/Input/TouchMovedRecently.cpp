@@ -1,8 +1,8 @@
 #include "toolkit/Input/TouchMovedRecently.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Time/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // true for `delayAfterDragging` seconds of game time after a drag ends. The pointer is the
 // first finger, or the mouse (button 0) when no finger is down.
 //   if (TouchMovedRecently::instance() && TouchMovedRecently::instance()->movedRecently()) return;
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

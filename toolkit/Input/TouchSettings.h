@@ -1,7 +1,7 @@
 #pragma once
 // Looks of the debug touch markers (TouchView): sprite names (content images, without ".png")
 // for a marker's pressed and normal pictures. Empty names leave the template's own pictures.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "toolkit/Input/TouchView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/Input/TouchSettings.h"
 #include "toolkit/Input/TouchesView.h"
 

@@ -4,8 +4,8 @@
 // a local point of its parent's rectangle through the view's UI camera), and disappears (its
 // `disappear` clip, then after the clip's length in real seconds it deactivates and goes back
 // to the view's pool). When enabled its pictures take the TouchSettings sprites.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "toolkit/Input/TouchesManager.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/Input/Input.h"
 
 #include <algorithm>
 

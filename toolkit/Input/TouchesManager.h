@@ -11,11 +11,11 @@
 // not reported, the whole list is emptied: pointers still down come back at the next update as
 // new pointers with new start positions and a new onInputDown. So the list only ever holds
 // pointers seen together without a gap.
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Camera.h"
 #include "toolkit/Input/Touch.h"
-#include "toolkit/core/ComponentSingleton.h"
+#include "toolkit/core/Scene/ComponentSingleton.h"
 
 #include <boost/describe/class.hpp>
 

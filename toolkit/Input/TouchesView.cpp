@@ -1,9 +1,9 @@
 #include "toolkit/Input/TouchesView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "toolkit/Input/TouchesManager.h"
-#include "toolkit/core/TemplateListUtils.h"
+#include "toolkit/core/Scene/TemplateListUtils.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 // tracked pointers by id: a pointer gone makes its marker disappear, a new one takes a marker
 // from the pool, every marker follows its pointer. Markers are pooled: StartCount made at
 // creation under this object, more on demand, none destroyed.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Camera.h"
 #include "toolkit/Input/Touch.h"
 #include "toolkit/Input/TouchView.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -5,10 +5,10 @@
 // fingers is refreshed at most once per distinct reading of the real time since start-up and
 // reuses its storage. Without a UI event system nothing is ever under a finger.
 //   if (UIUnderPos* u = UIUnderPos::instance(); u && u->FingersAboveUI()) return;
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Events/PointerEventData.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 // Settings of the switched-off attribution SDK integration (no behaviour). Its key ships empty.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

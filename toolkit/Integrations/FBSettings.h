@@ -1,6 +1,6 @@
 #pragma once
 // Settings of the switched-off social SDK integration (no behaviour).
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

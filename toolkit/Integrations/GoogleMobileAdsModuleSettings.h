@@ -2,7 +2,7 @@
 // Settings of the switched-off ad SDK integration (no behaviour): test devices, per-platform
 // ids (all shipped empty) and which ad kinds it would serve.
 #include "toolkit/Integrations/GoogleMobileAdsPlatformSettings.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // The few computed values of the switched-off SDK integrations' settings.
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/Integrations/GoogleMobileAdsModuleSettings.h"
 #include "toolkit/Integrations/MaxSDKSettings.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/TargetPlatformUtils.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Build/TargetPlatformUtils.h"
 
 namespace KestruneTools {
 

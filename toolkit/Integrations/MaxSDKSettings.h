@@ -4,7 +4,7 @@
 #include "toolkit/Integrations/ConscentAppliementOption.h"
 #include "toolkit/Integrations/MaxSDKPlatformSettings.h"
 #include "toolkit/Integrations/Mediations.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "toolkit/Services/Email.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/SmtpMailer.h"
+#include "platform/services/Mail/SmtpMailer.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
 
 #include <algorithm>

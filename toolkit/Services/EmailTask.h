@@ -5,7 +5,7 @@
 //   EmailTask task = EmailToDevs::Send(title, logs);
 //   co_await task.Wait();
 //   if (task.result().empty()) ...  // sent
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 
 #include <exception>
 #include <future>

@@ -1,10 +1,10 @@
 #include "toolkit/Services/EmailToDevs.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/Services/Email.h"
 #include "toolkit/Services/EmailToDevsSettings.h"
-#include "toolkit/core/BuildInfoManager.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
 #include "toolkit/core/Utils/Utf8.h"
 
 #include <cstdio>

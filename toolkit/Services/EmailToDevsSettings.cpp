@@ -1,8 +1,8 @@
 #include "toolkit/Services/EmailToDevsSettings.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/JsonInput.h"
-#include "toolkit/core/SettingsScriptableUtils.h"
+#include "platform/engine/Json/JsonInput.h"
+#include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
 #include <nlohmann/json.hpp>
 

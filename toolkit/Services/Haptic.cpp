@@ -1,9 +1,9 @@
 #include "toolkit/Services/Haptic.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/Services/AndroidVibration.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

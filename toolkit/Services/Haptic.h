@@ -12,7 +12,7 @@
 // never passed to the caller (a press goes on without its vibration).
 #include "toolkit/Services/HapticSettings.h"
 #include "toolkit/Services/HapticType.h"
-#include "toolkit/core/PrefsKeys.h"
+#include "toolkit/core/Prefs/PrefsKeys.h"
 
 #include <cstdint>
 

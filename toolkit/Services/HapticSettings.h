@@ -2,7 +2,7 @@
 // The vibration module's settings asset: whether the editor counts as able to vibrate, whether
 // each request is logged, and the strength of a request that names none.
 #include "toolkit/Services/HapticType.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 namespace KestruneTools {
 

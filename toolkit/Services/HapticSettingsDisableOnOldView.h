@@ -1,9 +1,9 @@
 #pragma once
 // Marks the vibration switch's object on settings screens (`parent`) that older devices
 // without vibration would hide; it has no behaviour of its own.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <boost/describe/class.hpp>
 

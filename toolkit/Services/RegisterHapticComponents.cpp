@@ -1,6 +1,6 @@
 #include "toolkit/Services/RegisterHapticComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Services/HapticSettingsDisableOnOldView.h"
 #include "toolkit/Services/HapticType.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A settings button: a click of `button` (when set) calls OnOpenSettingsPressed, which shows
 // the settings window.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

@@ -1,6 +1,6 @@
 #include "toolkit/Settings/RegisterSettingsWindowComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Settings/OpenSettings.h"
 #include "toolkit/Settings/SettingsCustomization.h"
 #include "toolkit/Settings/SettingsWindow.h"

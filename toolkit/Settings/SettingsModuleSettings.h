@@ -3,7 +3,7 @@
 // of content images without ".png"), applied by SettingsCustomization. Empty values leave the
 // template's own looks.
 #include "toolkit/Settings/SettingsWindowTemplateSettings.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

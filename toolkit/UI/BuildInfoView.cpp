@@ -1,7 +1,7 @@
 #include "toolkit/UI/BuildInfoView.h"
 
 #include "platform/ui/Core/Label.h"
-#include "toolkit/core/BuildInfoManager.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
 
 namespace KestruneTools {
 

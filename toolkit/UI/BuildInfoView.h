@@ -2,8 +2,8 @@
 // Shows the build string (BuildInfoManager::buildInfo, worked out once per run) in its label
 // each time it is enabled, for the debug panel and the settings screen. Without a label it
 // does nothing.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

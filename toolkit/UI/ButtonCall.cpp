@@ -1,7 +1,7 @@
 #include "toolkit/UI/ButtonCall.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/ButtonClicks.h"
 

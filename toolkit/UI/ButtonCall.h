@@ -6,8 +6,8 @@
 //    "fields": {"target": {"ref": "", "component": "KestruneTools.UI.YesNoWindow"}, "method": "OnYesPressed"}}
 // Methods are looked up on the target's registered class and its bases. A missing button,
 // target or method, and an exception from the call, are logged; the click has no other effect.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

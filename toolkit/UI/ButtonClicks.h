@@ -3,8 +3,8 @@
 // dropped once the owner is gone) and runs inside a guard: an exception it throws is logged as
 // an error naming the owner, never passed on, and the button's other handlers still run.
 //   ButtonClicks::Bind(*close, *this, [this] { OnClosePressed(); });
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "toolkit/UI/DialogTask.h"
 
-#include "toolkit/core/AsyncUtils.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 
 #include <stdexcept>
 #include <utility>

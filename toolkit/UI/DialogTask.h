@@ -7,7 +7,7 @@
 //   co_await task.Wait();
 //   if (task.result()) ...
 // Copies share one state. Main thread only.
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 
 #include <exception>
 #include <functional>

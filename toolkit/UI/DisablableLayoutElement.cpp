@@ -1,7 +1,7 @@
 #include "toolkit/UI/DisablableLayoutElement.h"
 
 #include "platform/ui/Core/LayoutElement.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 namespace KestruneTools::UI {
 

@@ -5,8 +5,8 @@
 // so the row or column closes up instead of keeping an empty gap. The layout element is found
 // (or added) on first use and kept; `shownParent` may be absent (only the slot changes).
 //   element.SetShown(false);  // the neighbours move together
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

@@ -4,7 +4,7 @@
 //   KestruneTools::UI::FillParentRect::Fill(panelRect);
 // Fill sets pivot (0.5, 0.5), anchors (0, 0)-(1, 1), both offsets (0, 0), identity local
 // rotation and unit local scale; the local z stays where it is.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

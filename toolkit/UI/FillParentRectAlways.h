@@ -2,8 +2,8 @@
 // Like FillParentRect, every frame: for rectangles whose values something else keeps changing
 // (an animation, a layout) and that must still cover their parent. The rectangle is its own
 // object's, looked up once at creation.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

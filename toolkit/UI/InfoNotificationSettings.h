@@ -1,7 +1,7 @@
 #pragma once
 // Which template the info notification is made from (content/settings/InfoNotificationSettings.json):
 // the resource name of a template whose top object carries an InfoNotificationView.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

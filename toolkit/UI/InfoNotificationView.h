@@ -2,8 +2,8 @@
 // A short notice (a label that shows for `duration` seconds, then fades the listed graphics
 // out): the look of the toolkit's info notification template. It holds its values only; the
 // template is designers' content.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

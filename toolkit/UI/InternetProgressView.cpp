@@ -1,6 +1,6 @@
 #include "toolkit/UI/InternetProgressView.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/ui/Core/Image.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -4,8 +4,8 @@
 // per second and its fill amount runs on by `speed2` / 360 per second, wrapping within [0, 1).
 // The image is set in the template; without one nothing moves. (Copying the parent image's
 // look is an editor-time step; the running game has none.)
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

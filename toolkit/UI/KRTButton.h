@@ -5,8 +5,8 @@
 // game's audio); while none is installed a button with a sound logs "audio is not enabled"
 // once and the press has no other effect. The ui::Button is found when this component is
 // created; without one it logs an error and never fires.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

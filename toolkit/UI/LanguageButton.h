@@ -2,8 +2,8 @@
 // One language's button of a language switcher: its flag icon, the button and the mark shown
 // while the language is the chosen one. It holds its values only: the toolkit's localisation
 // is data in this game.
-#include "platform/engine/Ref.h"
-#include "toolkit/core/WithLocalizationCallbackInRuntime.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Localization/WithLocalizationCallbackInRuntime.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,7 +1,7 @@
 #include "toolkit/UI/MessageWindow.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "toolkit/UI/Windows.h"
 
 namespace KestruneTools::UI {

@@ -1,7 +1,7 @@
 #pragma once
 // A ready dialog that shows one message with an OK button (bound to OnClosePressed in its
 // template). Without a template of its own it uses the built-in "templates/Windows/MessageWindow".
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/Window.h"
 

@@ -2,7 +2,7 @@
 // Looks of the message window (applied by MessageWindowCustomization): font files for the
 // header, the message and the OK text, and sprite names (content images, without ".png") for
 // the window and the button. Empty values leave the template's own looks.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "toolkit/UI/MultiplierButtonView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"

@@ -6,8 +6,8 @@
 // shown, the label reads "x" and the multiplier rounded to an integer (single precision,
 // halves to even: 2.5 shows x2, 3.5 shows x4) and the optional fill image shows
 // elapsed / duration (1 when the duration is 0 or less).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

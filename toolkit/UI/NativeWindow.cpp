@@ -1,8 +1,8 @@
 #include "toolkit/UI/NativeWindow.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
 #include "toolkit/UI/ButtonClicks.h"
 
 namespace KestruneTools::UI {

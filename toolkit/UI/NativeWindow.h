@@ -4,8 +4,8 @@
 // built-in template by Show(path) and destroyed by Close(). The window manager does not list
 // native windows; every Show(path) makes a new one.
 //   auto* w = NativeWindow::Show("RestorePurchasesNativeWindow");  // templates/NativeWindows/...
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/DialogTask.h"
 

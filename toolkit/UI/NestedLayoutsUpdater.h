@@ -2,7 +2,7 @@
 // Lays out nested rows and columns again each time it is enabled: a panel whose children are
 // themselves layout groups (a column of rows of buttons) shows their final sizes in the very
 // frame it appears, instead of one frame late.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Put beside a button: a click shows the manager's window whose object is named `windowName`
 // (exactly). A name that matches no window is logged.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -6,9 +6,9 @@
 // The start index (startInd, -1: none) is applied once, at creation or at the first use,
 // before the toggles are listened to, so it raises nothing. An index outside -1 .. count - 1
 // is logged as an error and taken as -1.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

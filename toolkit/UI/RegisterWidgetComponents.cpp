@@ -1,6 +1,6 @@
 #include "toolkit/UI/RegisterWidgetComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Graphic.h"

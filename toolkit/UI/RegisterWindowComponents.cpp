@@ -1,6 +1,6 @@
 #include "toolkit/UI/RegisterWindowComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Label.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A language switcher: the button to copy once per active language. It holds its value only;
 // nothing in this game builds the switcher.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/LanguageButton.h"
 
 #include <boost/describe/class.hpp>

@@ -1,11 +1,11 @@
 #include "toolkit/UI/TabView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/HorizontalLayoutGroup.h"
 #include "platform/ui/Core/Label.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <glm/gtc/quaternion.hpp>
 

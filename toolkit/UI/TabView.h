@@ -11,9 +11,9 @@
 //
 // Ownership: buttons made by AddTab are children of the lines (or of this object) and go with
 // Clear; tab objects belong to the caller unless they are among those children.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

@@ -8,9 +8,9 @@
 //   class MusicSwitch : public ToggleView { bool value() const override; void SetValue(bool) override; };
 // A derived switch is registered with .Base<KestruneTools::UI::ToggleView>() so that its
 // templates carry these fields.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

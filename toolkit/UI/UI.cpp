@@ -1,6 +1,6 @@
 #include "toolkit/UI/UI.h"
 
-#include "platform/engine/Object.h"
+#include "platform/engine/Scene/Object.h"
 #include "platform/ui/Events/EventSystem.h"
 
 #include <algorithm>

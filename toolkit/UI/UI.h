@@ -9,8 +9,8 @@
 // also set it at once, so a press in the very next frame is already held back, whichever of the
 // gate and the event system runs first in that frame.
 //   KestruneTools::UI::UI::DelayPressing(3);
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Canvas and colour operations of the toolkit's UI code.
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Transform.h"
 
 namespace render {
 class Camera;

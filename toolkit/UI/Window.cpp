@@ -1,10 +1,10 @@
 #include "toolkit/UI/Window.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/UI/Windows.h"
-#include "toolkit/core/TypeNameUtils.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
 
 #include <cmath>
 #include <string>

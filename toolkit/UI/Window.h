@@ -9,8 +9,8 @@
 // static operations hand out raw pointers valid for the current frame; keep an engine::Ref
 // to hold one longer. The static template operations are defined in Windows.h (include it to
 // call them).
-#include "platform/engine/Component.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Template.h"
 #include "toolkit/UI/WindowOrientation.h"
 
 #include <boost/describe/class.hpp>

@@ -1,7 +1,7 @@
 #include "toolkit/UI/WindowCustomization.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/render/Texture.h"
 
 #include <map>

@@ -2,8 +2,8 @@
 // Base of the components that give a window template the looks of a settings asset: at
 // creation it calls Customize(), which assigns fonts and sprites through SetFont and SetPic.
 // Both skip a missing target or an unset value, so an incomplete template never fails.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"

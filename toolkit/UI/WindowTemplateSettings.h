@@ -5,8 +5,8 @@
 // time. Declared inside settings assets:
 //   class SettingsWindowTemplateSettings : public WindowTemplateSettings<SettingsWindow> {...};
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,11 +1,11 @@
 #include "toolkit/UI/Windows.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "toolkit/UI/FillParentRect.h"
-#include "toolkit/core/TypeNameUtils.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
 
 #include <string>
 

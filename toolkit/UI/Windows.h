@@ -16,10 +16,10 @@
 // One copy per template: when a lookup with a template finds no fitting window but the manager
 // already holds a live copy made from that same template (a window of the other orientation),
 // that copy is returned again; a template is instantiated anew only when no copy of it lives.
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 #include "toolkit/UI/Window.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

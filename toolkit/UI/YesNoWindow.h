@@ -7,7 +7,7 @@
 // The answer is reset to "no" each time a question opens, so a window dismissed without an
 // answer (a close button, another window that closes it) answers false, never a yes given to
 // an earlier question.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/DialogTask.h"
 #include "toolkit/UI/Window.h"

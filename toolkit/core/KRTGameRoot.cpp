@@ -1,9 +1,9 @@
 #include "toolkit/core/KRTGameRoot.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneManager.h"
-#include "toolkit/core/FrameRate.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "toolkit/core/Time/FrameRate.h"
 
 namespace KestruneTools {
 

@@ -3,8 +3,8 @@
 // survives scene loads and applies the start-up frame rate. The entity-world game root derives
 // from it (and calls KRTGameRoot::Awake first). When the first scene of the run holds no root,
 // the start hook adds a bare object "KRTGameRoot" with one.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 namespace KestruneTools {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Developer-local state of the toolkit's module window and set-up wizard; nothing in the
 // running game reads it.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 #include <vector>

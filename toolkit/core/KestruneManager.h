@@ -1,7 +1,7 @@
 #pragma once
 // A kept-alive toolkit marker: the first one lives across scene loads, later copies remove
 // their own objects.
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 namespace KestruneTools {
 

@@ -3,7 +3,7 @@
 // are the `options` of the nickname settings asset (content/settings/NicknameGenerator.json),
 // loaded on first use like every settings asset; a new record holds the built-in list (473
 // entries, some repeated so that they come up more often), which the asset's list replaces.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <cstdint>
 #include <optional>

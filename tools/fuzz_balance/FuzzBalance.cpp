@@ -5,13 +5,13 @@
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Color.h"
-#include "toolkit/core/BalanceImportError.h"
-#include "toolkit/core/BalanceSettings.h"
-#include "toolkit/core/BuildModeSettings.h"
-#include "toolkit/core/ConfigExportImport.h"
-#include "toolkit/core/ILocationBalanceSettings.h"
+#include "toolkit/core/Balance/BalanceImportError.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
+#include "toolkit/core/Balance/ConfigExportImport.h"
+#include "toolkit/core/Balance/ILocationBalanceSettings.h"
 
 #include <boost/describe.hpp>
 #include <glm/vec2.hpp>

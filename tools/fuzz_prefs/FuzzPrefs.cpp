@@ -1,7 +1,7 @@
 // One fuzz input: the bytes of a stored preferences file. Reading ends in the values or a
 // refusal (the store then keeps the file aside); the values read write out to a text that
 // reads back to the same values, and so to the same text. Anything else aborts.
-#include "platform/engine/PlayerPrefsFile.h"
+#include "platform/engine/Prefs/PlayerPrefsFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,11 +5,11 @@
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Object.h"
+#include "platform/engine/Scene/Scene.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/reflect/Registry.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "game/App/Boot/ConnectionChecker.h"
 #include "game/Sewing/SewingManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Resources.h"
 #include "toolkit/UI/Windows.h"
 
 namespace Brodix::UI {

@@ -2,9 +2,9 @@
 
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
-#include "platform/engine/Time.h"
-#include "platform/services/Pinger.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "platform/engine/Time/Time.h"
+#include "platform/services/Ping/Pinger.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/LocationsController.h"
 

@@ -18,10 +18,10 @@
 // Ownership: the checker owns its pings; they are released at the end of each cycle and when
 // the checker is destroyed. A scene that names no servers gets the prober's settings hosts at
 // the checker's creation.
-#include "platform/engine/Event.h"
-#include "platform/engine/Routine.h"
-#include "platform/services/IPing.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Routine.h"
+#include "platform/services/Ping/IPing.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,9 +1,9 @@
 #include "game/App/Boot/Loader.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/services/PublisherSdk.h"
 
 void Loader::Awake() {

@@ -5,7 +5,7 @@
 // waiting for it. Every scene named exactly "MainScene" that loads from then on switches the
 // loader's object off (while it still lives). If the SDK never reports ready, the boot scene
 // stays up.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/services/IPublisherSdk.h"
 
 #include <boost/describe/class.hpp>

@@ -1,6 +1,6 @@
 #include "game/App/Boot/LoaderAnim.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <algorithm>
 #include <cmath>

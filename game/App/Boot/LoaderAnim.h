@@ -2,8 +2,8 @@
 // Makes the boot scene's loading label pulse: fully opaque when the scene starts, fully
 // transparent one second later, opaque again after two, with a period of 2 s of engine time
 // (scaled). The label keeps its red, green and blue.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 
 #include <boost/describe/class.hpp>

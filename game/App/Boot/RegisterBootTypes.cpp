@@ -5,7 +5,7 @@
 #include "game/App/Boot/Loader.h"
 #include "game/App/Boot/LoaderAnim.h"
 #include "game/App/UI/RegisterGameUiTypes.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

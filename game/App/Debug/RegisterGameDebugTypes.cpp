@@ -2,7 +2,7 @@
 
 #include "game/App/Debug/BrodixDebugLevelsTab.h"
 #include "game/App/Debug/BrodixDebugPanelTab.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

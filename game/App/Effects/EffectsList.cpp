@@ -1,8 +1,8 @@
 #include "game/App/Effects/EffectsList.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 render::ParticleSystem* EffectsList::PlayEffect(const glm::vec3& position) {
     render::ParticleSystem* effect = nullptr;

@@ -5,9 +5,9 @@
 // Clear). An instance destroyed from outside stays in `list` as an empty entry, never reused.
 //   {"template_": {"resource": "templates/effects/PickHole"}, "parent": {"ref": "Effects"}}
 // The effect templates must deactivate their object when finished (stopAction Disable).
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
+#include "platform/engine/Scene/Transform.h"
 #include "platform/render/Particles/ParticleSystem.h"
 
 #include <boost/describe/class.hpp>

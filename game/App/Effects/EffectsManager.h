@@ -6,7 +6,7 @@
 // units towards the camera from the hole (z -3), the perfect-win burst at -5 x forward.
 // Instances live for the run, inactive between plays, under their list's parent.
 #include "game/App/Effects/EffectsList.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

@@ -1,7 +1,7 @@
 #include "game/App/Effects/RegisterEffectsTypes.h"
 
 #include "game/App/Effects/EffectsManager.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Particles/RegisterParticleComponents.h"
 
 namespace Brodix {

@@ -1,7 +1,7 @@
 #include "game/App/Flow/BrodixClosetWindow.h"
 
 #include "game/App/Flow/MenuCommon.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/Windows.h"
 

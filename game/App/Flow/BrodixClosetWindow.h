@@ -2,7 +2,7 @@
 // The screen over the toys closet: the skins shop's button with its markers. Its one result
 // flag, SkinsButtonPressed, is cleared by Show and read by the screen flow when it closes.
 #include "game/App/UI/Viv3AWindow.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

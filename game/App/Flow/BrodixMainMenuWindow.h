@@ -9,7 +9,7 @@
 // PlayButtonPressed, SkinsButtonPressed (HomeButtonPressed is cleared and never set). A Play
 // press is taken once per showing; while the toys closet is on screen it is ignored.
 #include "game/App/UI/Viv3AWindow.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Events/EventInterfaces.h"
 
 #include <boost/describe/class.hpp>

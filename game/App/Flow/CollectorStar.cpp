@@ -1,6 +1,6 @@
 #include "game/App/Flow/CollectorStar.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/tween/TargetTweens.h"
 
 namespace Brodix::UI {

@@ -2,8 +2,8 @@
 // The level badge: the level kind's icon and its short name followed by the level number, in
 // the kind's colour (LevelsConfig). Published as LevelNameID::instance().
 #include "game/App/LevelType.h"
-#include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

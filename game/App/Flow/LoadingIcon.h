@@ -1,8 +1,8 @@
 #pragma once
 // The loading spinner: its image's fill runs back and forth between 0 and 1 with the engine's
 // time; while the ring empties it also turns with the fill.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,7 +1,7 @@
 #include "game/App/Flow/MainFaider.h"
 
 #include "game/App/BrodixHalcyraLinks.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/ui/Core/Image.h"
 

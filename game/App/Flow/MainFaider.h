@@ -2,8 +2,8 @@
 // The full-screen fader that covers the screen from the SDK wrapper's creation until the SDK is
 // ready: Show makes it opaque at once in its start colour, Hide fades it out over one second
 // and then switches it off. It plugs itself into the wrapper's fader links at creation.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 
 #include <boost/describe/class.hpp>

@@ -2,7 +2,7 @@
 // What the main menu and the closet window share: the settings or home button, the coin
 // counter, the skins shop's markers and the touch tests (fingers, and the mouse as pointer -1
 // where a person plays with one).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 
 namespace engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 #include "game/App/Flow/PointerDownTransfer.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Graphic.h"
 #include "platform/ui/Events/ExecuteEvents.h"
 #include "platform/ui/Widgets/Button.h"

@@ -2,8 +2,8 @@
 // Lets a larger area act as the Play button: a pointer-down on the transfer's own area is
 // passed on as a pointer-down to the Play button's object (which starts play through its
 // trigger); the button's own picture stops taking raycasts, so the area decides.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Events/EventInterfaces.h"
 
 #include <boost/describe/class.hpp>

@@ -19,7 +19,7 @@
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Widgets/Button.h"
 #include "game/App/UI/RegisterGameUiTypes.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

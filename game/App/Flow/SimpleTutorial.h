@@ -3,8 +3,8 @@
 // or out to 0. The finger's own motion is the overlay's animation content; the motion fields
 // keep their template values and nothing reads them. Published as SimpleTutorial::instance().
 // While the bonus-interruption window is up the overlay stays hidden whatever is asked.
-#include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/glm.hpp>

@@ -1,6 +1,6 @@
 #include "game/App/Level/BonusBorders.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 namespace Brodix {
 

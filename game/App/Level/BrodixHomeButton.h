@@ -1,10 +1,10 @@
 #pragma once
 // The home button of a level in closet mode (shown instead of the settings button): its press
 // runs the handlers that the screen flow subscribed (SubscribeButtonPressed).
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

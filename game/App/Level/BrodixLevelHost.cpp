@@ -12,7 +12,7 @@
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/GameManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/Levels/CoreGameView.h"
 #include "toolkit/ECSGame/Locations/LevelBasedView.h"

@@ -11,7 +11,7 @@
 // pop-up hint in its used face when a hint was used on the level, hidden otherwise; the
 // restart button not pressable until the first capture.
 #include "game/Sewing/IGameManagerHost.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "game/App/Level/LevelLinks.h"
 #include "game/Sewing/GameConfig.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TargetTweens.h"
 

@@ -4,7 +4,7 @@
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/InLevelButtons.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The in-level settings button, published so that the level manager and the menus can show or
 // hide it. Its press opens the settings window (through LevelLinks::openSettings).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

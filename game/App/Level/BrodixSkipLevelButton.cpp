@@ -3,7 +3,7 @@
 #include "game/App/Level/LevelLinks.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 namespace Brodix {
 

@@ -5,7 +5,7 @@
 // GameConfig.useHintOnSkip, restarts it with the hint.
 #include "game/App/Level/CoreGameTopButton.h"
 #include "game/App/Level/UISpark.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 namespace Brodix {
 

@@ -3,7 +3,7 @@
 #include "game/App/Level/LevelLinks.h"
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/InLevelButtons.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 #include "toolkit/core/Utils/NumberFormat.h"

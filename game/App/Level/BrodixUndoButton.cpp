@@ -6,7 +6,7 @@
 #include "game/Sewing/SewingStepManager.h"
 #include "game/Sewing/UndoManager.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 #include "toolkit/core/Utils/NumberFormat.h"

@@ -1,7 +1,7 @@
 #include "game/App/Level/CoreGameTopButton.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 
 #include <exception>

@@ -2,8 +2,8 @@
 // Base of the in-level buttons (hint, pop-up hint, skip, undo): the engine button, whose press
 // calls the virtual Click, and the button's two faces (available and unavailable; either may
 // be absent). The base Click plays the press pulse (scale 1 -> 1.2 -> 1 over 0.2 s).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

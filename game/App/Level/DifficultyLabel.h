@@ -1,8 +1,8 @@
 #pragma once
 // The difficulty badge: one object per grade; SetDifficulty switches on the entry at the grade
 // and every other off (none on for a grade outside the list).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

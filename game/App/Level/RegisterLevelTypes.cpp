@@ -14,7 +14,7 @@
 #include "game/App/Level/DifficultyLabel.h"
 #include "game/App/Level/UISpark.h"
 #include "game/Sewing/LevelTimerView.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/Levels/RegisterLevelFlowViews.h"
 #include "toolkit/ECSGame/Locations/RegisterLocationViews.h"
 #include "toolkit/ECSGame/Money/RegisterMoneyViews.h"

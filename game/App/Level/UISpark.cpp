@@ -1,7 +1,7 @@
 #include "game/App/Level/UISpark.h"
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/tween/TargetTweens.h"
 
 namespace Brodix {

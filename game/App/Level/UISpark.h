@@ -3,9 +3,9 @@
 // `_moveParent` from its start position `_distance` units along its right direction over
 // `_duration` seconds. Without `_loop` the spark switches itself off after one sweep; with it a
 // new sweep starts every `_delay` seconds.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Transform.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

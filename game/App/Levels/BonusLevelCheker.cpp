@@ -1,7 +1,7 @@
 #include "game/App/Levels/BonusLevelCheker.h"
 
 #include "game/App/Levels/BrodixLevelsController.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "toolkit/ECSGame/GameRoot.h"
 
 namespace Brodix {

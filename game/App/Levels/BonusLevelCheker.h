@@ -3,8 +3,8 @@
 // isBonusLevel) the background takes the bonus material and the stars start. Developer key B
 // (through the shortcut service, off in Release) applies the same look.
 #include "game/App/Levels/BonusLevelMaterial.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles/ParticleSystem.h"
 

@@ -5,8 +5,8 @@
 // interstitial when the sewing reaches 60 % (checked at once and then every second of game
 // time, for as long as the level object lives).
 // The levels view adds one to a level template's root that has none.
-#include "platform/engine/Routine.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Routine.h"
+#include "platform/engine/Scene/Template.h"
 #include "toolkit/ECSGame/Locations/LevelView.h"
 
 #include <boost/describe/class.hpp>

@@ -17,8 +17,8 @@
 #include "game/App/BonusLevelPriority.h"
 #include "game/App/LevelType.h"
 #include "game/App/Levels/ILevelTemplates.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Template.h"
 #include "toolkit/ECSGame/LevelBasedController.h"
 
 #include <functional>

@@ -5,11 +5,11 @@
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "toolkit/ECSGame/GameRoot.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

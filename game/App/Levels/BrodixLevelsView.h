@@ -18,7 +18,7 @@
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/ILevelTemplates.h"
 #include "game/App/Levels/LevelsSequence.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/Locations/LevelsView.h"
 
 #include <boost/describe/class.hpp>

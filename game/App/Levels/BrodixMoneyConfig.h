@@ -2,7 +2,7 @@
 // The coins of a won level. Only the three per-star amounts enter the coins; the base and the
 // coefficient are shown in the config editor and the config text and read by nothing else.
 //   int coins = BrodixMoneyConfig::Current().GetWinMoney(levelIndex, stars, bonusLevel);
-#include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 // kind and the showing of a level by kind, by template or not at all. The levels view
 // implements it; the controller finds it as the published locations view.
 #include "game/App/LevelType.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Template.h"
 
 namespace Brodix {
 

@@ -1,6 +1,6 @@
 #include "game/App/Levels/LevelConfig.h"
 
-#include "toolkit/core/LocalizationSettings.h"
+#include "toolkit/core/Localization/LocalizationSettings.h"
 
 namespace Brodix {
 

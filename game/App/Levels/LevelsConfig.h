@@ -1,7 +1,7 @@
 #pragma once
 // The presentation of every level kind (editor data), looked up by kind.
 #include "game/App/Levels/LevelConfig.h"
-#include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,7 +2,7 @@
 // The level templates of one level kind, in play order (editor data of the levels view).
 //   {"levelType": "Regular", "_levels": [{"resource": "templates/levels/Level1"}, ...]}
 #include "game/App/LevelType.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

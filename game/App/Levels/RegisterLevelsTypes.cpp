@@ -7,7 +7,7 @@
 #include "game/App/Levels/LevelConfig.h"
 #include "game/App/Levels/LevelsConfig.h"
 #include "game/App/Levels/LevelsSequence.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/Locations/RegisterLocationViews.h"
 
 namespace Brodix {

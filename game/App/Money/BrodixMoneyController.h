@@ -3,7 +3,7 @@
 // change event that the coin counter, the in-level buttons and the store listen to. No passive
 // income is computed. One lives in the entity world, created by the game root.
 //   money->AmountChanged.Add(owner, [](int coins) { ... });
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "game/App/Money/BrodixMoneyController.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenManager.h"
 #include "toolkit/ECSGame/GameRoot.h"

@@ -24,9 +24,9 @@
 // are owned by the effect's object. Without a template the payout still runs its timeline and
 // credits, with nothing drawn (logged). Without `_targetTransform` the coins fly to the
 // published coin counter's icon.
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

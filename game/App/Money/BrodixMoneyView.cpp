@@ -1,7 +1,7 @@
 #include "game/App/Money/BrodixMoneyView.h"
 
 #include "game/App/Money/BrodixMoneyController.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/GameRoot.h"
 
 namespace Brodix {

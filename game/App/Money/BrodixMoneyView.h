@@ -3,7 +3,7 @@
 // change (and once before its first frame) instead of rolling towards it every frame.
 // The handler it adds to the controller's AmountChanged is bound to this component, so a
 // destroyed counter is never called.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/Money/PlayerMoneyView.h"
 
 #include <boost/describe/class.hpp>

@@ -5,7 +5,7 @@
 //
 // Creation of the record: at default initialisation, and at start when a loaded save has none,
 // with GameConfig's startHintsCount (the config's defaults when no config is live).
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/Controller.h"
 #include "game/App/TipsCount.h"
 

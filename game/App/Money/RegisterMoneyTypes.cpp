@@ -2,7 +2,7 @@
 
 #include "game/App/Money/BrodixMoneySoakEffect.h"
 #include "game/App/Money/BrodixMoneyView.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/Money/RegisterMoneyViews.h"
 
 namespace Brodix {

@@ -9,7 +9,7 @@
 // BrodixRateAppWindow::ShowIfDue instead:
 //   if (auto* window = Brodix::UI::BrodixRateAppWindow::ShowIfDue()) window->SubscribeOnClosed(next);
 #include "game/App/RateUsData.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/Controller.h"
 
 namespace Brodix {

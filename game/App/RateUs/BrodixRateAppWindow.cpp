@@ -2,9 +2,9 @@
 
 #include "game/App/RateUs/BrodixRateAppController.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/Services/RateApp/RateApp.h"
 #include "toolkit/UI/Windows.h"
 

@@ -12,8 +12,8 @@
 #include "game/App/RateUs/IFocusSource.h"
 #include "game/App/RateUs/RateStar.h"
 #include "game/App/UI/Viv3AWindow.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

@@ -4,7 +4,7 @@
 #include "game/App/RateUs/BrodixRateAppWindow.h"
 #include "game/App/RateUs/RateStar.h"
 #include "game/App/UI/RegisterGameUiTypes.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Prices of the framework's money skins: priceBase x priceMul^(unlocked - 1).
-#include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,7 +2,7 @@
 // The framework's money skins with the game's prices, announcing activations like the game's
 // own skin kinds. Without a money-skins config in the scene it has no skins (the world still
 // builds).
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/MoneySkinController.h"
 #include "toolkit/HcUtils/Characters/ISkinController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Percent towards the next progress skin per won level: a whole number drawn from min to max.
-#include "toolkit/core/BalanceSettings.h"
+#include "toolkit/core/Balance/BalanceSettings.h"
 
 #include <boost/describe/class.hpp>
 

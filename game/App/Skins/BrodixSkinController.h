@@ -11,7 +11,7 @@
 #include "game/App/BrodixSkin.h"
 #include "game/App/BrodixSkinsData.h"
 #include "game/App/Skins/BrodixSkinViewConfig.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/ECSGame/Controller.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/HcUtils/Characters/ISkinController.h"

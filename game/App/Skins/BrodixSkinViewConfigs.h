@@ -5,7 +5,7 @@
 #include "game/App/Skins/BrodixLineSkinViewConfig.h"
 #include "game/App/Skins/BrodixSkinViewConfig.h"
 #include "game/App/Skins/BrodixTipsItemViewConfig.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,8 +2,8 @@
 // Shows the hand skin with a given index: the icon of the hand-skin controller's config at that
 // index goes to the interface image and to the sprite renderer, where present. An index outside
 // the configured list changes nothing. (Not to be confused with the saved tag Brodix.HandSkin.)
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Core/Image.h"
 #include "toolkit/HcUtils/Characters/ISkinSettable.h"

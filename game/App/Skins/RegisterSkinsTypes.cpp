@@ -7,7 +7,7 @@
 #include "game/App/Skins/HandSkinSetter.h"
 #include "game/App/Skins/LineSkinSetter.h"
 #include "toolkit/HcUtils/Characters/RegisterCharacterComponents.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

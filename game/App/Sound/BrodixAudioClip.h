@@ -5,8 +5,8 @@
 //   {"placement": "WinLevel", "assetName": "WinLevel", "volume": 0.9}
 //   {"clip": {"resource": "sounds/MusicCalm"}, "volume": 0.8}
 #include "game/App/Sound/SoundPlacement.h"
-#include "platform/services/AudioClip.h"
-#include "platform/services/IAudio.h"
+#include "platform/services/Audio/AudioClip.h"
+#include "platform/services/Audio/IAudio.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,8 +1,8 @@
 #include "game/App/Sound/BrodixMusicManager.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "platform/engine/Time/Time.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <algorithm>
 

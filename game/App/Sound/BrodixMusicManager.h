@@ -16,10 +16,10 @@
 // The switch is the stored preference "MusicOn" (default on). While it is off, PlayNext, Play
 // and Stop do nothing; switching it on plays the next track at once, off stops every source.
 #include "game/App/Sound/BrodixAudioClip.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/services/AudioSource.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
+#include "platform/services/Audio/AudioSource.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

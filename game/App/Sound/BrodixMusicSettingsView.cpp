@@ -1,7 +1,7 @@
 #include "game/App/Sound/BrodixMusicSettingsView.h"
 
 #include "game/App/Sound/BrodixMusicManager.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 namespace Brodix {
 

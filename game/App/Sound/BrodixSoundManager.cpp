@@ -2,9 +2,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/services/Audio.h"
+#include "platform/services/Audio/Audio.h"
 #include "toolkit/UI/KRTButton.h"
-#include "toolkit/core/PrefsUtils.h"
+#include "toolkit/core/Prefs/PrefsUtils.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

@@ -14,9 +14,9 @@
 // "Can't play sound". Without an installed device the manager is silent and logs nothing.
 #include "game/App/Sound/BrodixAudioClip.h"
 #include "game/App/Sound/SoundPlacement.h"
-#include "platform/engine/Ref.h"
-#include "platform/services/AudioSource.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/services/Audio/AudioSource.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <map>
 #include <set>

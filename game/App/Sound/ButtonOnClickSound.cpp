@@ -1,7 +1,7 @@
 #include "game/App/Sound/ButtonOnClickSound.h"
 
 #include "game/App/Sound/BrodixSoundManager.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 
 namespace Brodix {

@@ -3,7 +3,7 @@
 // sound manager, when one exists. Put beside a ui::Button; without one it does nothing.
 //   {"type": "Brodix.ButtonOnClickSound", "fields": {"soundPlacement": "Undo"}}
 #include "game/App/Sound/SoundPlacement.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

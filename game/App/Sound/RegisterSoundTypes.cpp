@@ -5,8 +5,8 @@
 #include "game/App/Sound/BrodixSoundManager.h"
 #include "game/App/Sound/BrodixSoundSettingsView.h"
 #include "game/App/Sound/ButtonOnClickSound.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/services/RegisterAudioTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/services/Audio/RegisterAudioTypes.h"
 #include "toolkit/UI/RegisterWidgetComponents.h"
 
 namespace Brodix {

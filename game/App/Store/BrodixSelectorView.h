@@ -4,8 +4,8 @@
 // and switches the others. The list is static and holds Refs, so a view destroyed in between
 // is skipped, never touched.
 #include "game/App/Store/BrodixSkinView.h"
-#include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -7,10 +7,10 @@
 //
 // A press while the cell is Activated (the equipped skin) does nothing at all.
 #include "game/App/Skins/BrodixSkinViewConfig.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"

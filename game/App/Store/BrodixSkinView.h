@@ -2,9 +2,9 @@
 // A scene view with one object per money skin; it shows the object of the equipped money skin
 // and hides the others. It joins BrodixSelectorView's list before its first frame, and the
 // selector switches it whenever the equipped money skin changes.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <boost/describe/class.hpp>
 

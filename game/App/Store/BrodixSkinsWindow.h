@@ -8,7 +8,7 @@
 // answer that arrives after the window was closed (or shown anew) clears the guard and grants
 // nothing.
 #include "game/App/Store/StoreTab.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "game/App/UI/Viv3AWindow.h"
 

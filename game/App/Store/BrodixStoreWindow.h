@@ -4,8 +4,8 @@
 // purchase runs the `fader` blocks the store; when the purchase ends the fader is lifted and
 // the in-level hint button sparkles.
 #include "game/App/Store/TipsTabContents.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "game/App/UI/Viv3AWindow.h"
 

@@ -2,9 +2,9 @@
 // One hint-pack cell of the store: the pack's icon, its price and how many hints it holds. The
 // store's page (TipsTabContents) fills it once; the cell reports presses with its index.
 #include "game/App/Skins/BrodixTipsItemViewConfig.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/Button.h"

@@ -4,7 +4,7 @@
 // leaves it open. Both buttons share the press guard, which stays set while the video runs.
 // The video's answer is bound to the window: dropped when the window has been destroyed, and
 // granting nothing when it arrives after the window was closed or shown anew.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "game/App/UI/Viv3AWindow.h"
 

@@ -2,7 +2,7 @@
 // Tells the player that a new thread skin can now be bought, with its icon; its one button
 // closes the window (the screen flow then opens the skins window).
 #include "game/App/Skins/BrodixSkinViewConfig.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Widgets/Button.h"
 #include "game/App/UI/Viv3AWindow.h"

@@ -12,7 +12,7 @@
 #include "game/App/Store/SkinTabContents_Line.h"
 #include "game/App/Store/StoreTab.h"
 #include "game/App/Store/TipsTabContents.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

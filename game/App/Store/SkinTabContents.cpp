@@ -2,7 +2,7 @@
 
 #include "game/App/Money/BrodixMoneyController.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/tween/TargetTweens.h"
 
 namespace Brodix {

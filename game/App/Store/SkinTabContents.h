@@ -11,8 +11,8 @@
 #include "game/App/Skins/BrodixSkinController.h"
 #include "game/App/Store/BrodixSkinItemView.h"
 #include "game/App/Store/TabContents.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Routine.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

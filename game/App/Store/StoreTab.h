@@ -4,10 +4,10 @@
 // page's cells once, for the rest of the run. A press on the button of an unselected tab
 // raises TabPressed; the window then selects it (Show(true)) and deselects the others.
 #include "game/App/Store/TabContents.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

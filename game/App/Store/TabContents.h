@@ -3,11 +3,11 @@
 // built under `_itemsParent`. Subclasses build their cells once (LoadItems, called by the
 // StoreTab at its creation), refresh them (UpdateItems) and answer a cell's press
 // (OnItemButtonPressed). The page owns nothing but its scene children.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Scene/Transform.h"
 
 #include <boost/describe/class.hpp>
 

@@ -4,7 +4,7 @@
 #include "game/App/Skins/BrodixSkinViewConfigs.h"
 #include "game/App/Store/StoreLinks.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "toolkit/ECSGame/Controller.h"
 
 namespace Brodix {

@@ -8,7 +8,7 @@
 #include "game/App/Skins/BrodixTipsItemViewConfig.h"
 #include "game/App/Store/BrodixTipItemView.h"
 #include "game/App/Store/TabContents.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

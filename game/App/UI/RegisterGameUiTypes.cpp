@@ -1,7 +1,7 @@
 #include "game/App/UI/RegisterGameUiTypes.h"
 
 #include "game/App/UI/Viv3AWindow.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/UI/RegisterWindowComponents.h"
 
 namespace Brodix::UI {

@@ -15,7 +15,7 @@
 // A handler that subscribes to the closing window from inside `Closed` is removed with the
 // others and never runs; a handler that shows the window again starts a new step, whose own
 // subscriptions are kept.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/UI/Window.h"
 
 #include <boost/describe/class.hpp>

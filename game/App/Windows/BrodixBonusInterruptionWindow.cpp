@@ -5,8 +5,8 @@
 #include "game/App/Windows/ResultWindowAds.h"
 #include "game/Sewing/GameConfig.h"
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"
 

@@ -4,8 +4,8 @@
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Windows/ResultWindowAds.h"
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/Services/Haptic.h"
 

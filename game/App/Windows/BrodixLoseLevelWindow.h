@@ -10,8 +10,8 @@
 // one that arrives after the window was hidden does nothing.
 #include "game/App/UI/Viv3AWindow.h"
 #include "game/App/Windows/WindowShowing.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/Button.h"
 

@@ -2,8 +2,8 @@
 // Tints the graphics of a button as enabled or disabled: SetInteractable(true) gives every
 // graphic of `_graphics` the active colour, false the inactive one (a faded white by
 // default). The graphics belong to the button's own tree; this component only recolours them.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Core/Graphic.h"
 

@@ -4,7 +4,7 @@
 #include "game/App/Windows/BrodixBonusInterruptionWindow.h"
 #include "game/App/Windows/BrodixLoseLevelWindow.h"
 #include "game/App/Windows/BrodixSpecialLevelWindow.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

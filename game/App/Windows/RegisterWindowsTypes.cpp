@@ -6,7 +6,7 @@
 #include "game/App/UI/Viv3AWindow.h"
 #include "game/App/Windows/WinActiveRV.h"
 #include "game/App/Windows/WinMultiplierRect.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/Levels/RegisterLevelFlowViews.h"
 
 namespace Brodix {

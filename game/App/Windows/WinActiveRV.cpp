@@ -1,7 +1,7 @@
 #include "game/App/Windows/WinActiveRV.h"
 
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/ui/Core/LayoutRebuilder.h"
 #include "toolkit/ECSGame/Levels/PointerDownTrigger.h"
 

@@ -14,9 +14,9 @@
 // arrow is highlighted and its multiplier becomes `Multiplier`; between cells it is 2.
 // `MultiplierChanged` is raised only when the value changes.
 #include "game/App/Windows/WinMultiplierRect.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Widgets/Button.h"
 

@@ -9,8 +9,8 @@
 // At creation the cell takes its rectangle, writes its caption from `_multiplier` and, with
 // `_validate` set, paints its image in `_color` (the layout's values win over what the
 // pieces were saved with).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"

@@ -12,8 +12,8 @@
 // drawing: scale from 1 to `pulseScale` and alpha from 1 to 0 over `pulseDelay` seconds. The
 // repeating call and the pulse tweens are bound to the frame and the pulse image: they end with
 // them. The instance reads empty once the frame is gone.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Events/EventInterfaces.h"
 

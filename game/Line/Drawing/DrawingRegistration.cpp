@@ -5,7 +5,7 @@
 #include "game/Line/Drawing/UICamera.h"
 #include "game/Line/Drawing/UICameraSetter.h"
 #include "game/Line/LineRegistration.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/reflect/Registry.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/Image.h"

@@ -3,8 +3,8 @@
 #include "game/Line/LineConfig.h"
 #include "game/Line/LinePainter.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Camera.h"
 
 namespace Line {

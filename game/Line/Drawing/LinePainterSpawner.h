@@ -10,9 +10,9 @@
 // exactly when it is off. The spawner owns its lines (they are its children); the instance
 // reads empty once the spawner is gone.
 //   LinePainterSpawner::instance()->SetDrawDirectly(false);  // draw through the frame
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,8 +3,8 @@
 // that camera through the static instance, so the drawing frame and the canvas setter find it.
 // The instance is the camera marked last and reads empty once its object is gone.
 //   if (UICamera* ui = UICamera::instance()) canvas.worldCamera = ui->camera;
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

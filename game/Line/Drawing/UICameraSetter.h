@@ -2,7 +2,7 @@
 // Binds the canvas on its object to the interface camera (UICamera) before the first frame:
 // the canvas takes that camera as its world camera. A scene puts it on every canvas that the
 // interface camera should show.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

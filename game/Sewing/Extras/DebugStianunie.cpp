@@ -2,8 +2,8 @@
 
 #include "game/Sewing/GameConfig.h"
 #include "game/Sewing/SewingManager.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"
 

@@ -4,9 +4,9 @@
 // seconds left ("ONE STAR TIMER: {0}"). Shown while the config's showDebugDirtyWin is on (from
 // the frame after it is switched on), hidden otherwise, by (de)activating the indicators'
 // parent objects. instance() reads empty once the overlay is gone.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

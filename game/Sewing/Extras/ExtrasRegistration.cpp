@@ -17,7 +17,7 @@
 #include "game/Sewing/SewingRegistration.h"
 #include "game/Sewing/SewingToy.h"
 #include "game/Sewing/SewingTutorial.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline/OutlineEffect.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A level-authoring marker kept for content; it has no behaviour.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,7 +1,7 @@
 #include "game/Sewing/Extras/ReversHolesConnector.h"
 
 #include "game/Sewing/SewingHole.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 namespace Brodix {
 

@@ -2,7 +2,7 @@
 // A level-authoring command, never run in play: Connect makes every one-sided destination pair
 // in its hierarchy mutual (an active hole whose active destination names no destination of its
 // own becomes that destination's destination).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,7 +1,7 @@
 #include "game/Sewing/Extras/SceneSwitcher.h"
 
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Scene/SceneManager.h"
+#include "platform/engine/Input/Shortcuts.h"
 
 namespace Sewing {
 

@@ -2,7 +2,7 @@
 // Developer shortcut: the S key (through the shortcut service, so only in the Develop build
 // and never while a text field has focus) loads the scene named nextScene in place of the
 // current one.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

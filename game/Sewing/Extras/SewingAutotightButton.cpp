@@ -4,7 +4,7 @@
 #include "game/Sewing/ISewingNeedle.h"
 #include "game/Sewing/SewingLineConfig.h"
 #include "game/Sewing/SewingManager.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Image.h"
 

@@ -1,7 +1,7 @@
 #include "game/Sewing/Extras/SewingCamera.h"
 
 #include "game/Sewing/GameConfig.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/Scene/Object.h"
 #include "platform/render/Outline/OutlineEffect.h"
 
 namespace Sewing {

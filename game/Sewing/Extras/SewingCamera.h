@@ -2,8 +2,8 @@
 // The level camera's switch for the outline pass: at creation, when neither the visible needle
 // nor the win/lose outlines are on in the config, it destroys the camera's outline effect, so
 // no outline pass runs.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "game/Sewing/Extras/SewingStar.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles/ParticleSystem.h"
 #include "platform/tween/Sequence.h"

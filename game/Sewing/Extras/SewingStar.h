@@ -2,8 +2,8 @@
 // A collectible star (no level logic shows or counts it): its model skews back and forth
 // without end, appears with a fade and an overshooting grow, disappears with a fade and a
 // shrink, and is taken once (Take, for whatever touches it). Its tweens end with it.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/tween/Ease.h"
 
 #include <boost/describe/class.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 // Levels with automatic tightening draw their stitches from another template: before the first
 // frame, with the config's autoTighting on, the level's sewing manager gets this template.
-#include "platform/engine/Component.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "game/Sewing/Extras/TransformRotator.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 namespace Brodix {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a transform every frame: its Euler angles grow by `rotation` degrees per second.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

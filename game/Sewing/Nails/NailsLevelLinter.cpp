@@ -7,8 +7,8 @@
 #include "game/Sewing/Nails/SewingNailsThreadSpine.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingLevel.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/reflect/Registry.h"
 
 #include <fmt/format.h>

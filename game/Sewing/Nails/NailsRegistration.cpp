@@ -5,7 +5,7 @@
 #include "game/Sewing/Nails/SewingNailsNail.h"
 #include "game/Sewing/Nails/SewingNailsThreadSpine.h"
 #include "game/Sewing/SewingRegistration.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace PointNumbers {
 

@@ -4,7 +4,7 @@
 // tightening test counts only a real pull of the thread and automatic tightening; the hint
 // replay's tightening does not make the level's imperfect-finish check see tightening.
 #include "game/Sewing/SewingManager.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "game/Sewing/Nails/SewingNailsNail.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Transform.h"
 
 namespace PointNumbers {
 

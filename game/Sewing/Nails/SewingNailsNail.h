@@ -2,7 +2,7 @@
 // A nail of a nails level: a fixed circle in the level's plane around which the thread wraps
 // (see NailsThreadRope). Its looks are the content's (a mark on the same object); the nails
 // manager lists the level's nails.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

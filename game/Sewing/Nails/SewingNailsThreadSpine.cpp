@@ -3,7 +3,7 @@
 #include "game/Sewing/Nails/SewingNailsManager.h"
 #include "game/Sewing/Nails/SewingNailsNail.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "game/Sewing/Route/Mover.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <glm/geometric.hpp>
 

@@ -3,8 +3,8 @@
 // game time), standing `_offset` away from the route position, and raises OnEndOfRoad when
 // the target is reached. A step never overshoots: it stops on the target and the rest of that
 // frame's step is dropped.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>

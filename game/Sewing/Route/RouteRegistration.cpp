@@ -3,7 +3,7 @@
 #include "game/Sewing/Route/Mover.h"
 #include "game/Sewing/Route/WayPointControl.h"
 #include "game/Sewing/Route/WaypointCircuit.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Brodix {
 

@@ -6,9 +6,9 @@
 //
 // The flight listens to its mover only while this component is enabled on an active object,
 // so hiding the comet's object pauses it where it is.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

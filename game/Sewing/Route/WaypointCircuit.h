@@ -9,8 +9,8 @@
 // in the tree), or calls BuildCurve again.
 #include "game/Sewing/Route/RoutePoint.h"
 #include "game/Sewing/Route/RouteType.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TweenManager.h"

@@ -10,8 +10,8 @@
 // Ownership: the dot (lightDots[0]) is an object of the level template, normally a child of the
 // hole; when the template leaves lightDots empty the first sprite below the lighter's object is
 // taken. The light's tweens are bound to the dot and to this component: they end with either.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

@@ -4,7 +4,7 @@
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TweenManager.h"

@@ -19,8 +19,8 @@
 // the handlers it adds to the thread head and to the manager are bound to it likewise. An undo
 // that frees a hole of the order aims the camera at that hole again and lifts the lock of the
 // last hole when it was that hole which was freed.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

@@ -7,7 +7,7 @@
 #include "game/Sewing/SewingLevel.h"
 #include "game/Sewing/SewingLineConfig.h"
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>

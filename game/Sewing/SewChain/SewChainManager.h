@@ -18,8 +18,8 @@
 // HoleReleased(hole). So an undo never leaves the level waiting for a hole it can no longer
 // take.
 #include "game/Sewing/SewingManager.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 
 #include <boost/describe/class.hpp>

@@ -6,7 +6,7 @@
 #include "game/Sewing/SewChain/SewChainThreadLineRenderer.h"
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/SewingRegistration.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 namespace Sewing {
 

@@ -6,8 +6,8 @@
 #include "game/Sewing/SewingNeedle1.h"
 #include "game/Sewing/StarChain/StarChainCamera.h"
 #include "game/Sewing/StarChain/StarChainManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Input/Input.h"
 
 #include <glm/geometric.hpp>
 

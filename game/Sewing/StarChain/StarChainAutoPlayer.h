@@ -7,7 +7,7 @@
 // is not reached; a move that would take the pointer out of the window is finished by letting
 // go and pressing again where the rest fits. It lets go once the picture is complete. The view's pan during the drag
 // (StarChainCamera::Offset) is counted in, as the head counts it.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <glm/vec2.hpp>
 

@@ -13,8 +13,8 @@
 //   zoomed out --ZoomIn--> zooming in --done--> zoomed in --MoveTo--> following (still zoomed)
 //        ^                    |                    |                      |
 //        +------done------ zooming out <--ZoomOut--+----------------------+
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>

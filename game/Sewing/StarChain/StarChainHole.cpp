@@ -4,7 +4,7 @@
 #include "game/Sewing/StarChain/WorldLabel.h"
 #include "game/Sewing/SewingLinePainter.h"
 #include "platform/base/Random.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/tween/TweenManager.h"

@@ -11,7 +11,7 @@
 // Light: dark -> lit (SetLight: grows to its scale over lightScaleDelay, then pulses endlessly)
 // -> out (HideLight: swells, shrinks to nothing and is deactivated).
 #include "game/Sewing/SewingHole.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 
 #include <boost/describe/class.hpp>

@@ -4,8 +4,8 @@
 #include "game/Sewing/SewingManager.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TargetTweens.h"
 

@@ -6,9 +6,9 @@
 // created (it sits on the level's root, the picture below it).
 //
 // The colour picture is a sprite that starts fully transparent; the picture owns its fade.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 #include "game/Line/LineConfig.h"
 #include "game/Sewing/SewingHole.h"
 #include "game/Sewing/SewingThreadSpine.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"
 
 #include <glm/geometric.hpp>

@@ -11,7 +11,7 @@
 #include "game/Sewing/StarChain/StarChainThreadSpine.h"
 #include "game/Sewing/StarChain/StarsGenerator.h"
 #include "game/Sewing/StarChain/WorldLabel.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"

@@ -2,8 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -2,9 +2,9 @@
 // Scatters background stars at its creation: starCount copies of starTemplate below parent, at
 // random world positions in the box from offset to offset + randomSize (z 0), each with the
 // same random scale from minSize to maxSize on all three axes. The stars belong to parent.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -1,7 +1,7 @@
 #include "game/Sewing/StarChain/WorldLabel.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Transform.h"
 #include "platform/render/Font.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"

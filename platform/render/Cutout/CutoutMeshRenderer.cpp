@@ -1,7 +1,7 @@
 #include "platform/render/Cutout/CutoutMeshRenderer.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Transform.h"
 #include "platform/render/Cutout/MeshCutout.h"
 
 namespace render {

@@ -1,6 +1,6 @@
 #include "platform/render/Cutout/RegisterCutoutComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Cutout/CutoutMeshRenderer.h"
 #include "platform/render/RegisterRenderComponents.h"
 

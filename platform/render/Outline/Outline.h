@@ -5,7 +5,7 @@
 // show one outline) is drawn as lines of `width` world units in `color`, whose alpha callers
 // animate. Drawn only while an OutlineEffect is active, and only while this component is
 // enabled. The silhouette of a mesh is found once and kept until the mesh is replaced.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Renderer.h"
 
 #include <glm/vec2.hpp>

@@ -2,7 +2,7 @@
 // The camera side of outlines: outlines are drawn while at least one OutlineEffect is enabled
 // on an active object (the game puts one on its level camera and destroys it where no level
 // uses outlines, so no outline pass runs there).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/render/Outline/RegisterOutlineComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Outline/Outline.h"
 #include "platform/render/Outline/OutlineEffect.h"
 #include "platform/render/RegisterRenderComponents.h"

@@ -2,7 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>

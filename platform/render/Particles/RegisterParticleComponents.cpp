@@ -1,6 +1,6 @@
 #include "platform/render/Particles/RegisterParticleComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Particles/ParticleSystem.h"
 #include "platform/render/RegisterRenderComponents.h"
 

@@ -1,6 +1,6 @@
 #include "platform/render/Rig/CameraBrain.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Camera.h"
 
 #include <cmath>

@@ -8,8 +8,8 @@
 // The first viewpoint after the brain starts is a cut. With no live virtual camera the
 // camera stays where it is. A disabled brain leaves the camera alone.
 //   camera.gameObject().AddComponent<render::CameraBrain>().blendTime = 0.5f;
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Rig/VirtualCamera.h"
 
 #include <boost/describe/class.hpp>

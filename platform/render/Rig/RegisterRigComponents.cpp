@@ -1,6 +1,6 @@
 #include "platform/render/Rig/RegisterRigComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "platform/render/Rig/CameraBrain.h"
 #include "platform/render/Rig/VirtualCamera.h"

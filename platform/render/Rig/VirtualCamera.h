@@ -7,8 +7,8 @@
 //   vcam.priority = 20;  vcam.follow = &player.transform();
 // The brain writes a following camera's own position each frame, so the object shows where
 // the viewpoint is.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/gtc/quaternion.hpp>

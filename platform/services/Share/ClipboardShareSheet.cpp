@@ -1,7 +1,7 @@
 #include "platform/services/Share/ClipboardShareSheet.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 namespace services {
 

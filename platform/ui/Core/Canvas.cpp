@@ -1,7 +1,7 @@
 #include "platform/ui/Core/Canvas.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/ui/Core/CanvasDrawer.h"
 #include "platform/ui/Core/CanvasGroup.h"
 #include "platform/ui/Core/Graphic.h"

@@ -18,8 +18,8 @@
 // group alpha, clip rectangle and raycast flags) built once per frame before drawing and
 // before the first raycast of a frame, with the dirty layouts rebuilt first;
 // ForceUpdateCanvases rebuilds it now (after moving things inside one frame).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/Rect.h"
 #include "platform/ui/Core/RectTransform.h"

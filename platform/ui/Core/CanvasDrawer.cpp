@@ -1,6 +1,6 @@
 #include "platform/ui/Core/CanvasDrawer.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Core/Graphic.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/Core/CanvasGroup.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 namespace ui {
 

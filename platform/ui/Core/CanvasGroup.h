@@ -3,7 +3,7 @@
 // below it (groups nest by multiplying); `interactable` false makes every selectable below it
 // non-interactable; `blocksRaycasts` false lets presses pass through its graphics to what
 // lies behind. `ignoreParentGroups` starts afresh from this group.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

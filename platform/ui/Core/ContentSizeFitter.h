@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its own rectangle to what its content asks (LayoutUtility): per axis not at all, to
 // the minimum or to the preferred size, keeping anchors and pivot.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>

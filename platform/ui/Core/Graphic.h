@@ -3,7 +3,7 @@
 // quads it gives in its rectangle. A graphic needs a RectTransform on its object and draws
 // only inside a canvas tree. `crossFadeColor` is the tint selectables put on their target
 // graphic (pressed, highlighted...); it multiplies `color` and is not part of the template.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Core/UiMesh.h"

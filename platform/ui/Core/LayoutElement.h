@@ -2,7 +2,7 @@
 // Overrides the sizes a layout group gives its object: each value of 0 or more replaces what
 // the object's content would ask for (-1: no override). `ignoreLayout` takes the object out
 // of its parent's layout altogether (it keeps its own rectangle).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

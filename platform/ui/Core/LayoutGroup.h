@@ -4,7 +4,7 @@
 // layout, in hierarchy order). The rebuild (LayoutRebuilder) asks each group, children
 // first, for its sizes along x, places x from the top down, then does the same along y, so a
 // child's height may follow from the width it was given.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Core/TextAnchor.h"
 

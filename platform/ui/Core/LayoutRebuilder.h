@@ -6,7 +6,7 @@
 // and rebuilds them once each time it is rebuilt (once a frame, before drawing);
 // ForceRebuildLayoutImmediate does it at once for code that reads child rectangles right
 // after changing them.
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Transform.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 // SDL clip rectangles, and keeps presses outside it from reaching what it clips (scroll
 // views). Masks nest by intersecting. `showMaskGraphic` false hides a graphic on the mask's
 // own object (it still takes presses).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

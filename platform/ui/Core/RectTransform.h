@@ -16,8 +16,8 @@
 // look at the rectangle takes the move into anchoredPosition, as on the phone.
 //   auto& r = obj.AddComponent<ui::RectTransform>();
 //   r.anchorMin = {0, 0}; r.anchorMax = {1, 1}; r.SetOffsetMin({10, 10}); r.SetOffsetMax({-10, -10});
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Rect.h"
 
 #include <glm/vec2.hpp>

@@ -17,7 +17,7 @@
 // Game code asks IsPointerOverGameObject(id) (the pointer is over a UI object now) or
 // IsPointOverUI(point) (a raycast now) before taking a finger: a touch "outside all UI" hits
 // no raycast target.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/ui/Events/PointerEventData.h"
 
 #include <boost/describe/class.hpp>

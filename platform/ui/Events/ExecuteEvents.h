@@ -4,7 +4,7 @@
 // an error and the others still run.
 //   ui::ExecuteEvents::ExecuteHierarchy<ui::IPointerDownHandler>(hit, [&](auto& h) { h.OnPointerDown(data); });
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <exception>
 #include <vector>

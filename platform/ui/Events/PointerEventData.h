@@ -2,8 +2,8 @@
 // What the event system tells handlers about one pointer (the mouse is pointer -1, fingers
 // 0 and up): where it is, where it went down, what it pressed, drags and hovers, and the
 // raycast hits under it now and at the press. Positions are screen pixels, y up.
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Camera.h"
 
 #include <glm/vec2.hpp>

@@ -3,7 +3,7 @@
 // mouse button or a finger), while it is active and interactable. A handler that throws is
 // logged; the other handlers still run.
 //   button.onClick.Add(engine::Ref<Shop>(this), [this] { Buy(); });
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Widgets/Selectable.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "platform/ui/Widgets/Dropdown.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Core/Image.h"

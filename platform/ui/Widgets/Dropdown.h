@@ -7,7 +7,7 @@
 // option's toggle is on. A transparent blocker behind the list covers the screen: a tap on it
 // closes the list; a tap on an item picks it and closes the list. captionText shows the
 // current option. onValueChanged reports each change of `value` (from a pick or SetValue).
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/Selectable.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Widgets/InputField.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/ui/Events/EventSystem.h"
 
 #include <SDL2/SDL.h>

@@ -7,7 +7,7 @@
 // beyond characterLimit (0: none), are refused. textComponent shows the text (with a caret
 // while focused); placeholder shows while the text is empty. onValueChanged reports each
 // change; onEndEdit the text when focus is given up.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/Selectable.h"
 

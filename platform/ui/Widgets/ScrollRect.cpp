@@ -1,6 +1,6 @@
 #include "platform/ui/Widgets/ScrollRect.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <algorithm>
 #include <cmath>

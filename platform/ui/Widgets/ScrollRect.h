@@ -7,8 +7,8 @@
 // decelerationRate per second. The mouse wheel scrolls it by scrollSensitivity units a notch.
 // normalizedPosition is 0 at the left / bottom end of the content and 1 at the right / top;
 // optional scrollbars show it and move it. onValueChanged reports each change of position.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Events/EventInterfaces.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Widgets/Scrollbar.h"

@@ -2,7 +2,7 @@
 // A handle `size` (0..1) of its track long, at `value` (0..1) along it; dragging the handle
 // moves the value, and onValueChanged reports each change. A scroll view drives one (value
 // is its normalised position, size the visible share of its content) and listens to it.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Widgets/Selectable.h"
 #include "platform/ui/Widgets/SlideDirection.h"
 

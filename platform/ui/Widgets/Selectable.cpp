@@ -1,6 +1,6 @@
 #include "platform/ui/Widgets/Selectable.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Core/CanvasGroup.h"
 #include "platform/ui/Events/EventSystem.h"

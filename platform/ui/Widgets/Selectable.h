@@ -9,8 +9,8 @@
 // the state's sprite on the target image (none: its own); Animation sets the state's trigger
 // on the animation-state player of the same object.
 // The target graphic defaults to the first graphic on the same object.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Events/EventInterfaces.h"

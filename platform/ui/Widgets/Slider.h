@@ -3,7 +3,7 @@
 // dragging along its handle's parent rectangle. fillRect (its anchors span 0 to the value)
 // and handleRect (anchored at the value) show it. onValueChanged is raised once per change of
 // value, from the pointer or from SetValue; SetValueWithoutNotify is silent.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Widgets/Selectable.h"
 #include "platform/ui/Widgets/SlideDirection.h"
 

@@ -3,7 +3,7 @@
 // off) and raises onValueChanged with the new value, once per change. `graphic` (the check
 // mark) shows while on. Setting isOn from code goes through SetIsOn, which raises the event
 // too; SetIsOnWithoutNotify does not.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Widgets/Selectable.h"
 #include "platform/ui/Widgets/ToggleGroup.h"
 

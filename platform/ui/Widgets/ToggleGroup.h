@@ -1,7 +1,7 @@
 #pragma once
 // Keeps at most one of its toggles on: turning one on turns the others off. Without
 // allowSwitchOff the toggle that is on cannot be turned off by a press (one stays on).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

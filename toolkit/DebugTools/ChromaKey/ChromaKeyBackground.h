@@ -3,8 +3,8 @@
 // active and enabled, every camera clears its viewport with pure green (kGreen) before it
 // draws, whatever its own clear settings; each camera gets its settings back after drawing.
 // Together with objects switched off in the hierarchy browser it leaves the toy on green.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/render/Color.h"
 
 #include <boost/describe/class.hpp>

@@ -2,7 +2,7 @@
 // The debug panel's whole "ChromaKey" tab: a switch for the green recording background
 // (enabledCheckbox shows or hides enabledParent, an object kept across scene loads carrying a
 // ChromaKeyBackground), the marked-object switch list, and the hierarchy browser.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/ChromaKey/DebugSceneObjectsDisabling.h"
 #include "toolkit/DebugTools/ChromaKey/SceneDisablingView.h"
 #include "toolkit/DebugTools/Panel/DebugToggle.h"

@@ -3,8 +3,8 @@
 // flag of every object of the group, and "{0} total {1} enabled {2} disabled" counted by the
 // objects' own active flags. Also keeps the process-wide groups (goToDisable): names in the
 // order they were first registered, each with its objects; groups are never removed.
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/DebugTools/Panel/DebugLabel.h"
 #include "toolkit/DebugTools/Panel/DebugToggle.h"
 

@@ -2,7 +2,7 @@
 // Marks a scene object for the marked-object switch list: at creation the object joins the
 // group named `name` (nameOverride when set, else the object's name); at destruction it
 // leaves it. Groups are kept by DebugDisablerToggleView.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,10 +1,10 @@
 #include "toolkit/DebugTools/ChromaKey/SceneDisablingView.h"
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/Canvas.h"
 #include "platform/ui/Events/EventSystem.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -10,9 +10,9 @@
 // The roots and the protected set are collected at every enable; `curr` then returns to the
 // root list. Changes raised by the rows while the view rebuilds them (programChange) are
 // ignored. Owned by ChromaKeyDebugView, which draws its controls.
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Transform.h"
 #include "toolkit/DebugTools/ChromaKey/TransformView.h"
 #include "toolkit/DebugTools/Panel/DebugButton.h"
 #include "toolkit/DebugTools/Panel/DebugLabel.h"

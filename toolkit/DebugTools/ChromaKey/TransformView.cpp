@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/ChromaKey/TransformView.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/DebugTools/ChromaKey/SceneDisablingView.h"
 
 namespace KestruneTools::DebugTools::ChromaKey {

@@ -2,8 +2,8 @@
 // One row of the hierarchy browser: a checkbox showing whether the object is active in the
 // hierarchy (greyed for a protected object), its name, its child count, and a button that
 // opens its children (shown only when it has some).
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Transform.h"
 #include "toolkit/DebugTools/Panel/DebugButton.h"
 #include "toolkit/DebugTools/Panel/DebugLabel.h"
 #include "toolkit/DebugTools/Panel/DebugToggle.h"

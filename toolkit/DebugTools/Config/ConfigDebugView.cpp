@@ -1,9 +1,9 @@
 #include "toolkit/DebugTools/Config/ConfigDebugView.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
-#include "toolkit/core/ConfigExportImport.h"
-#include "toolkit/core/TypeNameUtils.h"
+#include "toolkit/core/Balance/ConfigExportImport.h"
+#include "toolkit/core/Reflection/TypeNameUtils.h"
 
 #include <algorithm>
 

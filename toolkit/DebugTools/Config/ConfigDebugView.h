@@ -8,7 +8,7 @@
 // The tab is built when its page is first shown; configs registered later get no sub-tab
 // until UpdateView rebuilds it. `instance()` is the last Config tab created; it reads empty
 // once that tab is gone.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Config/ConfigEditorFromComponent.h"
 #include "toolkit/DebugTools/Panel/DebugButton.h"
 #include "toolkit/DebugTools/Panel/DebugTabStrip.h"

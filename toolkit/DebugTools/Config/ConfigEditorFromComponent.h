@@ -1,6 +1,6 @@
 #pragma once
 // One sub-tab page of the config tab: the editor of one registered balance config.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Config/DebugPanelConfigEditor.h"
 
 #include <boost/describe/class.hpp>

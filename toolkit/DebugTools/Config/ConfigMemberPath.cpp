@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Config/ConfigMemberPath.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 
 #include <exception>
 

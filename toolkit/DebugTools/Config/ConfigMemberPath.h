@@ -5,10 +5,10 @@
 // length, so an editor never holds an address into a config: an import that replaces or
 // shortens a list leaves the editor reading nothing and writing nowhere until it is rebuilt,
 // and a destroyed config reads as nothing.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/reflect/TypeOf.h"
 #include "platform/reflect/Value.h"
-#include "toolkit/core/BalanceSettingsBase.h"
+#include "toolkit/core/Balance/BalanceSettingsBase.h"
 
 #include <cstddef>
 #include <optional>

@@ -14,7 +14,7 @@
 // row. Labels keep the text of the last rebuild; editors re-read on Show.
 //
 // Editors reach their values through ConfigMemberPath, never by address.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "toolkit/DebugTools/Config/ConfigMemberPath.h"
 #include "toolkit/DebugTools/Config/IDebugPanelParamEditor.h"
 #include "toolkit/DebugTools/Panel/DebugLabel.h"

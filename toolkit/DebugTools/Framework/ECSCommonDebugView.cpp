@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Framework/ECSCommonDebugView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/DebugTools/Framework/GameRootDebugView.h"
 #include "toolkit/DebugTools/Framework/GameTimeDebugView.h"
 #include "toolkit/DebugTools/Framework/PlayerMoneyDebugView.h"

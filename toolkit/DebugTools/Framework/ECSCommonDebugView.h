@@ -5,8 +5,8 @@
 // LocationsDebugView's next location). Whenever enabled it shows the game-root, money,
 // locations and time sections, hides the level and bonus sections (each only when present) and
 // makes the reset button usable.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

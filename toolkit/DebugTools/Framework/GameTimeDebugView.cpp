@@ -1,8 +1,8 @@
 #include "toolkit/DebugTools/Framework/GameTimeDebugView.h"
 
 #include "toolkit/DebugTools/Panel/PlayPauseView.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/DebugSettings.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Time/DebugSettings.h"
 
 namespace KestruneTools {
 

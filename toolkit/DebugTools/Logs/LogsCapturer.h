@@ -6,7 +6,7 @@
 // kept. It lives for the rest of the run, across scene loads (a ComponentSingleton).
 #include "toolkit/DebugTools/Logs/LogEntry.h"
 #include "toolkit/Services/EmailTask.h"
-#include "toolkit/core/ComponentSingleton.h"
+#include "toolkit/core/Scene/ComponentSingleton.h"
 
 #include <string>
 #include <utility>

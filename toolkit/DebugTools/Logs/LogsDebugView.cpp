@@ -1,8 +1,8 @@
 #include "toolkit/DebugTools/Logs/LogsDebugView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "toolkit/core/BuildInfoManager.h"
+#include "platform/engine/Scene/Application.h"
+#include "toolkit/core/Build/BuildInfoManager.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 #include "toolkit/DebugTools/Modules/BuildModesDebugView.h"
 
-#include "platform/engine/Shortcuts.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "platform/engine/Input/Shortcuts.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 
 namespace KestruneTools {
 

@@ -7,7 +7,7 @@
 #include "toolkit/DebugTools/Panel/DebugButton.h"
 #include "toolkit/DebugTools/Panel/DebugLabel.h"
 #include "toolkit/DebugTools/Panel/KRTModuleDebugPanel.h"
-#include "toolkit/core/BuildModeType.h"
+#include "toolkit/core/Build/BuildModeType.h"
 
 #include <boost/describe/class.hpp>
 

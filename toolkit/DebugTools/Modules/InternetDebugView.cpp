@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Modules/InternetDebugView.h"
 
 #include "toolkit/DebugTools/Panel/DebugNumberText.h"
-#include "toolkit/core/KRTSettings.h"
+#include "toolkit/core/Settings/KRTSettings.h"
 
 namespace KestruneTools {
 

@@ -3,7 +3,7 @@
 // logged as an error and never leaves the press (engine::Event), so no button handler can
 // take the panel down. A `selected` button is drawn in green: the mark of the current choice
 // in a row of buttons.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
 namespace KestruneTools {

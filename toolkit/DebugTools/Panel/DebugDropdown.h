@@ -4,7 +4,7 @@
 // changed; an index outside the options is ignored. SetValueWithoutNotify is for code that
 // shows a value; SetOptions keeps the selected index (it may then lie outside the options,
 // which value() still reports until a new one is set).
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
 #include <string>

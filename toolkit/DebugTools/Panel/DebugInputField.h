@@ -3,7 +3,7 @@
 // keystroke): it stores the text and raises onValueChanged. EndEdit() is the end of editing
 // (focus lost or Enter): it raises onEndEdit with the text. SetText is a change by code and
 // raises nothing.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
 #include <string>

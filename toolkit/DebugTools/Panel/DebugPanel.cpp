@@ -1,15 +1,15 @@
 #include "toolkit/DebugTools/Panel/DebugPanel.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Time/GameTime.h"
 
 #include <algorithm>
 #include <map>

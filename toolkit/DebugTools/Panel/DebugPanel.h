@@ -17,12 +17,12 @@
 // The objects: `debugMenuParent` (the panel's root; the panel counts as shown exactly while
 // it is active) holds `tabsParent` (the pages); `passwordView` is the keypad. The panel makes
 // any of them that are not set. It owns its templates (under an inactive object of its own).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Panel/DebugButton.h"
 #include "toolkit/DebugTools/Panel/DebugPanelTabView.h"
 #include "toolkit/DebugTools/Panel/DebugTabStrip.h"
 #include "toolkit/DebugTools/Panel/PasswordView.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

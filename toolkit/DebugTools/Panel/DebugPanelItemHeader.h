@@ -1,6 +1,6 @@
 #pragma once
 // The name line a tab page puts before each item of a page of several items.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

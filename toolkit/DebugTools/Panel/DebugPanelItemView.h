@@ -14,7 +14,7 @@
 //   AddNumberInput(input, [] { return delay; }, [](float v) { delay = v; });
 // A toggle's change calls the setter; an input's every edit does; a number input stores only
 // a text that reads as a number (the C locale, the whole text).
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/reflect/TypeOf.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 #include "toolkit/DebugTools/Panel/DebugInputField.h"

@@ -9,7 +9,7 @@
 // The record is checked once, when it is loaded (instance()): a value that cannot work is
 // logged as an error and replaced by its default: an access code below 0 (the keypad types
 // digits only), fewer than one press, or a press window that is not a positive number.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "toolkit/DebugTools/Panel/DebugPanelTabView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/DebugTools/Panel/DebugPanelItemHeader.h"
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
 

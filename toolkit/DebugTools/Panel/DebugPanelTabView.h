@@ -4,8 +4,8 @@
 // `multipleItemsParentTransform`, a header (DebugPanelItemHeader) before each item; a page
 // whose first item fills its tab (wholeTab) holds that item alone under `singleItemParent`.
 // A page is built once; showing it again only re-enables its items.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Panel/DebugPanelItemView.h"
 
 #include <boost/describe/class.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // A row that can be picked from a list of a debug panel item (a captured log line). `marked`
 // draws it in the error colour; `selected` highlights it. Press() raises onClick.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
 namespace KestruneTools {

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the device model the engine reports in `deviceModel`, refreshed every frame, for
 // inspection.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

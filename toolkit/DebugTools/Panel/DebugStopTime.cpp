@@ -1,8 +1,8 @@
 #include "toolkit/DebugTools/Panel/DebugStopTime.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Shortcuts.h"
-#include "toolkit/core/GameTime.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Input/Shortcuts.h"
+#include "toolkit/core/Time/GameTime.h"
 
 namespace KestruneTools {
 

@@ -3,9 +3,9 @@
 // sub-tabs. Each tab has a title and a page object; showing a tab activates its page and
 // deactivates every other page (a page that is gone is skipped). The panel's view draws the
 // titles and calls SetShownTab on a press.
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 // round button for a member of an exclusive group). A toggle that is not `interactable` is
 // drawn greyed out, takes no press of the player and ignores SetIsOn (SetIsOnWithoutNotify
 // still sets what it shows).
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 #include "toolkit/DebugTools/Panel/DebugControl.h"
 
 namespace KestruneTools {

@@ -2,7 +2,7 @@
 // Base of the debug panel items of the toolkit's modules: the item's name is the module's
 // identifier and its tab is named by the module; such items sort before the game's (-1).
 #include "toolkit/DebugTools/Panel/DebugPanelItemView.h"
-#include "toolkit/core/DefinesSettings.h"
+#include "toolkit/core/Build/DefinesSettings.h"
 
 #include <string>
 

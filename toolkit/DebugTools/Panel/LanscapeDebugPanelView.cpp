@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Panel/LanscapeDebugPanelView.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Mask.h"
 #include "toolkit/UI/SafeArea/ScreenSettings.h"
 

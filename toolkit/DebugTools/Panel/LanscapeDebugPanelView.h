@@ -4,8 +4,8 @@
 // so the portrait panel covers the landscape screen but for the notch strip; turning the
 // screen back never undoes it. The panel's view draws through `Turn()`: the panel is laid out
 // on a portrait page of pageSize() pixels and each vertex is turned onto the screen.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Panel/PasswordView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "toolkit/DebugTools/Panel/DebugPanelSettings.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 // code's decimal text the keypad closes and answers whether they are equal. There is no cancel
 // key and no limit on attempts. While the keypad is open the panel's view routes input to it
 // alone.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,9 +1,9 @@
 #include "toolkit/DebugTools/Panel/PlayPauseView.h"
 
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/SceneObject.h"
-#include "toolkit/core/BuildMode.h"
-#include "toolkit/core/GameTime.h"
+#include "platform/engine/Prefs/PlayerPrefs.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "toolkit/core/Build/BuildMode.h"
+#include "toolkit/core/Time/GameTime.h"
 
 namespace KestruneTools {
 

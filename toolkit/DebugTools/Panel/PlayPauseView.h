@@ -3,8 +3,8 @@
 // button while it is paused. It shows exactly when `shouldBeShown` (the stored preference
 // "ShownInDebug", 1 by default, and the build mode is not Release); the debug panel's
 // game-time tab switches the preference.
-#include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

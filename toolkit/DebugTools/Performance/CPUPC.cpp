@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Performance/CPUPC.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <SDL2/SDL_cpuinfo.h>

@@ -2,8 +2,8 @@
 // The first measuring point of a frame's script time: restarts the manager's stopwatch from
 // the engine's beforeUpdate hook, before any component's Update runs (creating the manager
 // when it is gone). Added by PerformanceBudgetManager to its own object.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <boost/describe/class.hpp>
 

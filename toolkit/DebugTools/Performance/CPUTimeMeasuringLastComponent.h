@@ -2,8 +2,8 @@
 // The last measuring point of a frame's script time: stops the manager's stopwatch from the
 // engine's tween hook, after every component's LateUpdate. Added by PerformanceBudgetManager
 // to its own object.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <boost/describe/class.hpp>
 

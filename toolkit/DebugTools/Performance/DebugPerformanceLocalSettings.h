@@ -1,7 +1,7 @@
 #pragma once
 // The machine's own performance settings: the calibrated CPU speed in CPU items per second
 // (-1 until PerformanceBudgetManager::CalcCPUSpeed measured it; the value lives for the run).
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 namespace KestruneTools::DebugTools {
 

@@ -8,7 +8,7 @@
 // template's simulated count at most kMaxSimulatedCount (a typo must not make every frame take
 // minutes); the setters clamp, log what they did and return the value kept.
 #include "toolkit/DebugTools/Performance/PerformanceTemplateBudget.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <cstdint>
 #include <string>

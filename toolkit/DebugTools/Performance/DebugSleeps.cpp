@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Performance/DebugSleeps.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 
 #include <chrono>
 #include <thread>

@@ -6,7 +6,7 @@
 //
 // sleepMS is bounded to kMaxSleepMS (a typo must not make every frame take minutes and lock
 // the panel): a larger value is logged and clamped.
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

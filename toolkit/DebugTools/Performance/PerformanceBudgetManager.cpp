@@ -2,14 +2,14 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Resources.h"
+#include "platform/engine/Time/Time.h"
 #include "platform/render/Camera.h"
 #include "toolkit/DebugTools/Performance/CPUTimeMeasuringFirstComponent.h"
 #include "toolkit/DebugTools/Performance/CPUTimeMeasuringLastComponent.h"
 #include "toolkit/DebugTools/Performance/DebugPerformanceLocalSettings.h"
-#include "toolkit/core/BuildModeSettings.h"
+#include "toolkit/core/Build/BuildModeSettings.h"
 #include "toolkit/core/Utils/MathUtils.h"
 #include "toolkit/core/Utils/RandomUtils.h"
 

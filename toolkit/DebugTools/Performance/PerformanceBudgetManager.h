@@ -12,11 +12,11 @@
 //
 // Owns the simulated instances (children of the main camera) and their prototypes (kept under
 // an inactive child of its own object, so they never count as shown).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Performance/DebugPerformanceSettings.h"
 #include "toolkit/DebugTools/Performance/HighResStopwatch.h"
 #include "toolkit/DebugTools/Performance/PerformanceTemplate.h"
-#include "toolkit/core/ComponentSingleton.h"
+#include "toolkit/core/Scene/ComponentSingleton.h"
 
 #include <boost/describe/class.hpp>
 

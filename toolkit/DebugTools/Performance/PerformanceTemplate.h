@@ -2,7 +2,7 @@
 // Marks the instances of a budgeted template: while the game runs, every enabled
 // PerformanceTemplate counts in shownCounts under its templateName (+1 when enabled, -1 when
 // disabled), which the budget checks and the performance tab read.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

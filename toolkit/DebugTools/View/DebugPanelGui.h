@@ -12,8 +12,8 @@
 // quiet; while the panel is shown the canvas event system routes nothing under it.
 //
 // The view owns its ImGui context and the font atlas texture; the model owns all state.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/FrameDrawer.h"
 #include "platform/render/Texture.h"
 #include "toolkit/DebugTools/View/ImGuiDrawRenderer.h"

@@ -1,9 +1,9 @@
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/MigrationSettings.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/JsonInput.h"
+#include "platform/engine/Json/JsonInput.h"
 #include "toolkit/ECSGame/ECS_SAVE_MIGRATION/Migration.h"
-#include "toolkit/core/SettingsScriptableUtils.h"
+#include "toolkit/core/Settings/SettingsScriptableUtils.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,8 +2,8 @@
 // The in-level panel: `shownParent` is visible exactly while a level is played and the skins
 // window (when the manager has one) is not shown; each frame it follows that rule. Showing it
 // clears the level caption. A game's panel may drop the rule and call SetShown itself.
-#include "platform/engine/Ref.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Ref.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

@@ -7,7 +7,7 @@
 // Routines of these windows run on the window manager, not on the window, so that a routine
 // goes on when its window is hidden meanwhile; each one holds its window by engine::Ref and
 // stops once the window is gone.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/WinnableLocationsController.h"
 #include "toolkit/UI/Window.h"

@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/Levels/GainedRewardView.h"
 
-#include "platform/engine/RoutineWait.h"
-#include "toolkit/core/AsyncUtils.h"
+#include "platform/engine/Scene/RoutineWait.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 #include "toolkit/core/Utils/NumberFormat.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 // seconds, shows reward x p for the progress p from 0 to 1 (ending exactly on the reward),
 // then waits for the tween to end. The routine holds the view by engine::Ref and stops when it
 // is gone.
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 

@@ -2,7 +2,7 @@
 // The lost-level window: "<location>\nFAILED!", a restart button, and a continue-for-an-ad
 // button that shows only while ads are enabled (never, with the ads module switched off).
 // Show() opens it `showingDelay` real seconds later.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/ECSGame/Levels/EndLevelWindow.h"
 

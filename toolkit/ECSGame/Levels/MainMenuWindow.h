@@ -2,7 +2,7 @@
 // The framework's main menu: a play button that starts the current level, and optionally a
 // customisation button that opens the skins window. Showing it puts the level back in the
 // menu state and writes the location's name into the level caption.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/Window.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Raises onPointerDown when a pointer goes down on its object (before any release), for
 // controls that act on the touch itself, such as a play button that starts the level at once.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/ui/Events/EventInterfaces.h"
 
 #include <boost/describe/class.hpp>

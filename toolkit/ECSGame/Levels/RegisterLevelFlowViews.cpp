@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/Levels/RegisterLevelFlowViews.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/Levels/CoreGameView.h"
 #include "toolkit/ECSGame/Levels/GainedRewardView.h"
 #include "toolkit/ECSGame/Levels/LoseLevelWindow.h"

@@ -1,12 +1,12 @@
 #include "toolkit/ECSGame/Levels/RewardProgressWindow.h"
 
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/Levels/MainMenuWindow.h"
 #include "toolkit/ECSGame/Levels/UnlockProgressSkinWindow.h"
 #include "toolkit/ECSGame/Skins/ProgressSkinItemView.h"
 #include "toolkit/UI/Windows.h"
-#include "toolkit/core/AsyncUtils.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 #include "toolkit/core/Utils/NumberFormat.h"
 
 #include <algorithm>

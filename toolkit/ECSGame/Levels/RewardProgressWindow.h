@@ -11,7 +11,7 @@
 // ending exactly on it. `showingAnim` is cleared however the fill ends (also when its window
 // is destroyed meanwhile), so a later fill is never blocked. With no skin left to unlock
 // (index -1) the progress is still added but no skin is shown or offered.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"

@@ -4,8 +4,8 @@
 // ends. The two-argument form pops over 0.5 s, or with withAnimation false sets scale 1 at
 // once without a burst. The tween is bound to the star's transform, so it ends quietly when
 // the star is destroyed.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

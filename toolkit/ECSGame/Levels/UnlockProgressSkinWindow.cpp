@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/Levels/UnlockProgressSkinWindow.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/ECSGame/GameRoot.h"
 #include "toolkit/ECSGame/Levels/MainMenuWindow.h"
 #include "toolkit/ECSGame/Skins/ProgressSkinItemView.h"

@@ -5,7 +5,7 @@
 // either way), moves on to the next location and shows the main menu. A window hidden before
 // any answer ends its routine without acting, so a later showing cannot act twice. With no
 // skin left to unlock nothing is offered.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Image.h"
 #include "toolkit/ECSGame/ProgressSkinController.h"

@@ -14,7 +14,7 @@
 // up per coin; OnCoinDisposed pays one coin's share (never beyond the total, so the coins add
 // up to it exactly, as regular income); OnSoakingFinished hides the window, moves on to the next
 // location and shows the main menu. The game connects these to its own coin burst.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/Levels/EndLevelWindow.h"

@@ -5,7 +5,7 @@
 // location and of the next one (empty at the last location of a non-looping sequence). Every
 // field may be absent; without a locations controller nothing changes. Before its first frame
 // the button is bound to OnChangeLocationPressed, which ChangeLocationIcoT<T> implements.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/DisablableLayoutElement.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The window that offers moving on to the next location: its OK button (when set) hides the
 // window and asks the root's locations controller to ChangeLocation.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/Window.h"
 #include "toolkit/UI/Windows.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The level caption: one published label that the menus and windows set (SetLevelText) and
 // clear. Without a caption in the scene, or without its label, setting it does nothing.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

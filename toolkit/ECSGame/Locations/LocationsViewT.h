@@ -11,13 +11,13 @@
 // itself (also as the typed instance) and clears its children (mode 0) or hides them
 // (mode 1).
 //   class MyLevels : public LevelsView<MyLevelView> {};
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/LocationView.h"
 #include "toolkit/ECSGame/LocationsController.h"
 #include "toolkit/ECSGame/LocationsView.h"
 #include "toolkit/ECSGame/Locations/ChangeLocationsWindow.h"
-#include "toolkit/core/SceneObjectUtils.h"
+#include "toolkit/core/Scene/SceneObjectUtils.h"
 
 #include <boost/describe/class.hpp>
 

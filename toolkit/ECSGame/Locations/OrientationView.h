@@ -1,7 +1,7 @@
 #pragma once
 // A data-only marker of an isometric object's orientation, read by scene tools; the game gives
 // it no behaviour.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/render/Color.h"
 
 #include <boost/describe/class.hpp>

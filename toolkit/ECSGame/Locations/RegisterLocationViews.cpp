@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/Locations/RegisterLocationViews.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/LocationView.h"
 #include "toolkit/ECSGame/LocationsView.h"
 #include "toolkit/ECSGame/Locations/ChangeLocationIco.h"

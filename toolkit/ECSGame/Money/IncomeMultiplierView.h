@@ -3,8 +3,8 @@
 // exactly while some multiplier runs, and then shows "x<product>" and "(<time left>)". With
 // none running the labels keep their last text. Asking also removes expired multipliers.
 // Without a money controller the badge is hidden.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 
 #include <boost/describe/class.hpp>

@@ -1,13 +1,13 @@
 #include "toolkit/ECSGame/Money/MoneySoakEffect.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Core/Canvas.h"
 #include "toolkit/ECSGame/DurableProcess.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/Money/PlayerMoneyView.h"
-#include "toolkit/core/AsyncUtils.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 
 #include <algorithm>
 #include <functional>

@@ -23,8 +23,8 @@
 // Every step checks that the particle system, `parent` and the counter still live; a burst
 // whose pieces are gone ends quietly (the money is credited by the controller all the same).
 #include "platform/ecs/Entity.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Particles/Particle.h"
 #include "platform/render/Particles/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/Money/PlayerCurrencyView.h"
 
 #include "toolkit/Services/Vibration.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 #include "toolkit/core/Utils/MathUtils.h"
 #include "toolkit/core/Utils/NumberFormat.h"
 

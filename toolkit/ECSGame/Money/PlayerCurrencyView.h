@@ -8,8 +8,8 @@
 // larger magnitude of the two numbers, so at addSpeed 10 any gap closes within about a tenth
 // of a second (a negative balance rolls toward its value too). A real value that is not a
 // number leaves the shown one where it is.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 

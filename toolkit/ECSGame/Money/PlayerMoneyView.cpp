@@ -3,7 +3,7 @@
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/IsPlayer.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"
-#include "toolkit/core/GameTime.h"
+#include "toolkit/core/Time/GameTime.h"
 
 namespace KestruneTools::ECSGame::Player::Money {
 

@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/Money/RegisterMoneyViews.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Particles/RegisterParticleComponents.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "platform/ui/RegisterUiComponents.h"

@@ -2,8 +2,8 @@
 // The rating flow's "do you like our game?" window: five star buttons with their checked
 // looks, the look shown once stars are chosen, and OK. Its template holds it all; it has no
 // behaviour of its own beyond the window's.
-#include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/UI/Window.h"
 

@@ -4,7 +4,7 @@
 // delays and the count; the windows open through the toolkit's window system.
 #include "toolkit/ECSGame/RateAppAdvanced/DoYouLikeOurGameSettings.h"
 #include "toolkit/ECSGame/RateAppAdvanced/MessageToDevelopersSettings.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 namespace KestruneTools::ECSGame {
 

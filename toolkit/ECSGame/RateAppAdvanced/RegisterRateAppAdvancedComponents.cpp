@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/RateAppAdvanced/RegisterRateAppAdvancedComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/RateAppAdvanced/DoYouLikeOurGameWindow.h"
 #include "toolkit/ECSGame/RateAppAdvanced/MessageToDevelopersWindow.h"
 #include "toolkit/UI/RegisterWindowComponents.h"

@@ -2,7 +2,7 @@
 // The money-skins tab: its items and a button that buys a random locked skin, with the price
 // of the next skin. The button shows while the tab is active and some skin is locked, and can
 // be pressed (each frame) only while the player can afford it.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/MoneySkin.h"

@@ -4,7 +4,7 @@
 // draws any skin of the scene's ProgressSkinsViewConfig into a pair of images (the progress
 // windows use it too); a skin index outside the list (-1 when every skin is unlocked) shows
 // nothing but the fill.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Image.h"
 #include "toolkit/ECSGame/ProgressSkin.h"
 #include "toolkit/ECSGame/Skins/SkinItemViewT.h"

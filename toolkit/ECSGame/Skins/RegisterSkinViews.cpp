@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/Skins/RegisterSkinViews.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Particles/RegisterParticleComponents.h"
 #include "toolkit/ECSGame/Skins/MoneySkinItemView.h"
 #include "toolkit/ECSGame/Skins/MoneySkinTabView.h"

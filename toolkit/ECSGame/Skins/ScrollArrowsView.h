@@ -2,7 +2,7 @@
 // Arrows beside a horizontal scroll view: each frame the left arrow can be pressed from the
 // middle on (normalised position >= 0.5), the right one up to the middle (<= 0.5); both at
 // exactly 0.5. What the arrows do is bound in the scene.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Widgets/ScrollRect.h"
 

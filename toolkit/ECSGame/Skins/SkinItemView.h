@@ -4,7 +4,7 @@
 // not one of them) and refreshes; pressing `activateButton` selects the skin (the lock is the
 // item template's business) and refreshes the skins window. An item with index -1 addresses
 // no skin: it reads as locked and not selected, and pressing it does nothing.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Particles/ParticleSystem.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Image.h"

@@ -1,7 +1,7 @@
 #include "toolkit/ECSGame/Skins/SkinsTabView.h"
 
 #include "platform/base/Log.h"
-#include "toolkit/core/TemplateListUtils.h"
+#include "toolkit/core/Scene/TemplateListUtils.h"
 
 #include <functional>
 

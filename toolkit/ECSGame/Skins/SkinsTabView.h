@@ -2,7 +2,7 @@
 // One tab of the skins window: one item view per view config of its controller, copied from
 // `slotTemplate` under `slotsParent` (items already under the parent are reused; a shorter
 // list hides the surplus). UpdateView rebuilds the items and shows config i in item i.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/ECSGame/SkinViewConfig.h"
 #include "toolkit/ECSGame/SkinsController.h"
 #include "toolkit/ECSGame/Skins/SkinItemView.h"

@@ -8,7 +8,7 @@
 // Closing hides the window and returns to the main menu: the level-flow module hands the way
 // back in (SetReturnToMenu) so that this module need not know the menu; without it closing
 // only hides the window.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/ScrollRect.h"
 #include "toolkit/ECSGame/Skins/MoneySkinTabView.h"

@@ -4,7 +4,7 @@
 // without news (or without a record) and hides the window once `from` reaches `to`; closing
 // the window shows the next page. The window is taken once from the window manager with the
 // settings' template (exactly this class) and kept in instance().
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/UI/Window.h"
 

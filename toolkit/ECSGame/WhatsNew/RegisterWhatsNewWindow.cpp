@@ -1,6 +1,6 @@
 #include "toolkit/ECSGame/WhatsNew/RegisterWhatsNewWindow.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/WhatsNew/NewVersionWindow.h"
 #include "toolkit/UI/RegisterWindowComponents.h"
 

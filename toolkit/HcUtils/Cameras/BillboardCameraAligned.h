@@ -2,7 +2,7 @@
 // Keeps its object turned like a camera (a sprite or label that always faces the viewer). The
 // camera comes from Camera(), which subclasses override; the base gives none and the object
 // keeps its rotation.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/render/Camera.h"
 
 #include <boost/describe/class.hpp>

@@ -1,7 +1,7 @@
 #include "toolkit/HcUtils/Cameras/CameraSelector.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 #include <glm/gtc/quaternion.hpp>
 

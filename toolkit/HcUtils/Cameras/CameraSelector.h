@@ -6,8 +6,8 @@
 // toward it by clamp(dt x 2, 0, 1) (10 in cinematic mode), dt the scaled frame time. An index
 // outside the lists leaves every entry inactive and the target where it was (logged).
 // Subclasses choose the start index (activeIndex) and react to the cinematic start.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

@@ -6,10 +6,10 @@
 // first frame it finds the brain on the first virtual camera or its parents, or else on the
 // main camera.
 //   HcUtils::CameraSwitch::instance()->ActivateCamera("Closeup");
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Rig/CameraBrain.h"
 #include "platform/render/Rig/VirtualCamera.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

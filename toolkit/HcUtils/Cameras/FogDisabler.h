@@ -1,8 +1,8 @@
 #pragma once
 // On a camera: the scene's fog is off while this camera draws and back as it was right after,
 // so other cameras keep the fog.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "toolkit/HcUtils/Cameras/RegisterCameraComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Rig/RegisterRigComponents.h"
 #include "toolkit/HcUtils/Cameras/BillboardCameraAligned.h"
 #include "toolkit/HcUtils/Cameras/CameraSelector.h"

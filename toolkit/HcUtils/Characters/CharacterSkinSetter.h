@@ -6,9 +6,9 @@
 // it never subscribes.
 //   class HandSkinSetter : public HcUtils::CharacterSkinSetter {
 //       HcUtils::ISkinController* controller() const override { return handSkins; } };
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/HcUtils/Characters/ISkinController.h"
 #include "toolkit/HcUtils/Characters/ISkinSettable.h"
 

@@ -2,7 +2,7 @@
 // What a character implements to be steered by JoystickCharacterController: drags as they
 // come (a stick direction of length 0 to 1, or the pointer's screen movement with a relative
 // offset), the drag's end, and an event that switches steering on and off.
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <glm/vec2.hpp>
 

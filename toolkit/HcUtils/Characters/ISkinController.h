@@ -2,7 +2,7 @@
 // What a skins controller offers a CharacterSkinSetter: the active skin's index and callbacks
 // raised with the new index when a skin is activated. A callback is removed by the handle that
 // Subscribe returned (callbacks have no identity of their own).
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "toolkit/HcUtils/Characters/InputProcessor.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/RoutineWait.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/RoutineWait.h"
 #include "toolkit/Input/TouchesManager.h"
 
 #include <glm/geometric.hpp>

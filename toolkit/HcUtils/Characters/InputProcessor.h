@@ -5,10 +5,10 @@
 // that touch is used up until it is lifted, also when its movement was no clear direction.
 // Routines wait for a swipe or for no touch:
 //   co_await HcUtils::InputProcessor::instance()->AwaitSwipe(HcUtils::InputProcessor::SwipeType::Up);
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "toolkit/Input/Touch.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>

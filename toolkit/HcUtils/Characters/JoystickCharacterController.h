@@ -4,9 +4,9 @@
 // character either the stick direction or, with `relativeOffset`, the pointer's movement; the
 // character switches CanControl through its CanControlChanged event. A target without the
 // interface is never steered.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/HcUtils/Characters/IControllable.h"
 
 #include <boost/describe/class.hpp>

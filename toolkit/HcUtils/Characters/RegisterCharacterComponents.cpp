@@ -1,6 +1,6 @@
 #include "toolkit/HcUtils/Characters/RegisterCharacterComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/HcUtils/Characters/CharacterSkinSetter.h"
 #include "toolkit/HcUtils/Characters/InputProcessor.h"
 #include "toolkit/HcUtils/Characters/JoystickCharacterController.h"

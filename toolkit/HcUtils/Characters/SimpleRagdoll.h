@@ -6,8 +6,8 @@
 // makes it dynamic, switches the colliders on and adds `forceToAdd` as an instant velocity
 // change (independent of mass). Our physics is 2D: poses and forces use x and y (and the turn
 // about z).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 

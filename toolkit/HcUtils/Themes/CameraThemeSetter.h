@@ -1,6 +1,6 @@
 #pragma once
 // Shows the theme's background colour on the camera of its object.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Camera.h"
 #include "toolkit/HcUtils/Themes/ThemeSetter.h"
 

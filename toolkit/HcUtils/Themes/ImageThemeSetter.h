@@ -1,6 +1,6 @@
 #pragma once
 // Shows the theme's sprite on a UI image (the one on its object unless one is set).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/Image.h"
 #include "toolkit/HcUtils/Themes/ThemeSetter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the theme's material on a mesh renderer (the one on its object unless one is set).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Environment/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "toolkit/HcUtils/Themes/ThemeSetter.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the theme's start colour on a particle system: new particles and the live ones. A
 // theme index beyond the colours takes the nearest one (so 9 with three colours is the third).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Particles/ParticleSystem.h"
 #include "toolkit/HcUtils/Themes/ThemeSetter.h"
 

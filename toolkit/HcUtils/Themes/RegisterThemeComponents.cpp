@@ -1,6 +1,6 @@
 #include "toolkit/HcUtils/Themes/RegisterThemeComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Environment/RegisterEnvironmentTypes.h"
 #include "platform/render/Particles/RegisterParticleComponents.h"
 #include "platform/ui/RegisterUiComponents.h"

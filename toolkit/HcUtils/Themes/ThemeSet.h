@@ -5,8 +5,8 @@
 // the theme in force when they start and follow every later change. `activeSet` is static: it
 // outlives the theme set and is 0 until one has chosen; it is not saved.
 //   HcUtils::ThemeSet::ThemeSetChanged().Invoke(3);   // every setter shows theme 3
-#include "platform/engine/Event.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "platform/engine/Scene/Event.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 

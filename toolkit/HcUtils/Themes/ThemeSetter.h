@@ -6,8 +6,8 @@
 // error and changes nothing (the other setters still follow the change).
 //   class CameraThemeSetter : public ThemeSetter { void SetTheme(int ind) override; ... };
 #include "platform/base/Log.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #include "toolkit/Services/CrossMarketing/CrossMarketingFileProcessor.h"
 
-#include "platform/engine/Resources.h"
+#include "platform/engine/Scene/Resources.h"
 #include "platform/render/Texture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The settings asset of which advertised apps are shown.
 #include "toolkit/Services/CrossMarketing/CrossMarketingShowFlag.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <vector>
 

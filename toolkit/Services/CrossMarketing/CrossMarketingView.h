@@ -1,8 +1,8 @@
 #pragma once
 // The view of one advertised app (its button, name and icon); the template fills it, it has no
 // behaviour of its own.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Image.h"
 #include "platform/ui/Core/Label.h"

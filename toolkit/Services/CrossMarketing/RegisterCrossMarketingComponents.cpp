@@ -1,6 +1,6 @@
 #include "toolkit/Services/CrossMarketing/RegisterCrossMarketingComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/Services/CrossMarketing/CrossMarketingView.h"
 

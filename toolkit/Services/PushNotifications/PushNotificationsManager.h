@@ -17,8 +17,8 @@
 //
 // The platform's notification manager (`manager()`) is services::FileNotificationScheduler in
 // the data folder on the desktop; tests install their own with SetScheduler.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
 #include "platform/services/Notifications/INotificationScheduler.h"
 #include "platform/services/Notifications/LocalDateTime.h"
 #include "toolkit/UI/DialogTask.h"

@@ -1,6 +1,6 @@
 #include "toolkit/Services/PushNotifications/RegisterPushNotificationsComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Services/PushNotifications/AskPermissionNativeWindow.h"
 #include "toolkit/Services/PushNotifications/PushNotificationsManager.h"
 #include "toolkit/UI/RegisterWindowComponents.h"

@@ -1,8 +1,8 @@
 #include "toolkit/Services/RateApp/RateApp.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/Services/Share/ShareSettings.h"
-#include "toolkit/core/TargetPlatformUtils.h"
+#include "toolkit/core/Build/TargetPlatformUtils.h"
 
 namespace KestruneTools {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A button that opens the store's rating page (RateApp::Open) and then raises onPressed.
 // `button` (may be absent) is bound at creation.
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 
 #include <boost/describe/class.hpp>

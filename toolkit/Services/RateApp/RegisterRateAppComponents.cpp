@@ -1,6 +1,6 @@
 #include "toolkit/Services/RateApp/RegisterRateAppComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Services/RateApp/RateAppButton.h"
 #include "toolkit/Services/RateApp/RateAppNativeWindow.h"
 #include "toolkit/UI/RegisterWindowComponents.h"

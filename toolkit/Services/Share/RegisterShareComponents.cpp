@@ -1,6 +1,6 @@
 #include "toolkit/Services/Share/RegisterShareComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/Services/Share/ShareButton.h"
 #include "toolkit/Services/Share/ShareNativeWindow.h"
 #include "toolkit/UI/RegisterWindowComponents.h"

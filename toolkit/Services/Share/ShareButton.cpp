@@ -1,7 +1,7 @@
 #include "toolkit/Services/Share/ShareButton.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Widgets/Button.h"
 #include "toolkit/Services/Share/ShareManager.h"
 #include "toolkit/Services/Share/ShareSettings.h"

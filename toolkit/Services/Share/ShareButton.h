@@ -2,7 +2,7 @@
 // A button that shares a text (with the store link below it when `addGameLink` is set)
 // through ShareManager, without waiting for the result. It binds the ui::Button on its own
 // object at creation.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <boost/describe/class.hpp>
 

@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/services/Share/ClipboardShareSheet.h"
 #include "toolkit/Services/Share/ShareNativeWindow.h"
-#include "toolkit/core/AsyncUtils.h"
+#include "toolkit/core/Time/AsyncUtils.h"
 
 #include <exception>
 #include <utility>

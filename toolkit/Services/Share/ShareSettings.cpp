@@ -1,8 +1,8 @@
 #include "toolkit/Services/Share/ShareSettings.h"
 
-#include "platform/engine/Application.h"
-#include "toolkit/core/KRTSettings.h"
-#include "toolkit/core/TargetPlatformUtils.h"
+#include "platform/engine/Scene/Application.h"
+#include "toolkit/core/Settings/KRTSettings.h"
+#include "toolkit/core/Build/TargetPlatformUtils.h"
 
 namespace KestruneTools::Share {
 namespace {

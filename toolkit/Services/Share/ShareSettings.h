@@ -4,7 +4,7 @@
 // text carries: the Android store page of the app on Android, the iOS store page everywhere
 // else (this desktop included).
 //   std::string text = "Come and sew!\n" + ShareSettings::instance().gameLink();
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <string>
 

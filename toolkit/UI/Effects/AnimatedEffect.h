@@ -8,9 +8,9 @@
 // PlayInstance makes a copy under `parent` that plays itself; the returned routine completes
 // when the copy is gone. Play may also be awaited from another component's routine; it then
 // completes quietly when the effect is destroyed meanwhile.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Core/Image.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A press effect for buttons: while a pointer is down on the object it grows towards `scale`,
 // on release it returns to 1, moving at `speed` scale units per second of game time.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 #include "platform/ui/Events/EventInterfaces.h"
 
 #include <boost/describe/class.hpp>

@@ -1,8 +1,8 @@
 #include "toolkit/UI/Effects/FadeText.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Instantiate.h"
+#include "platform/engine/Time/Time.h"
 
 #include <algorithm>
 

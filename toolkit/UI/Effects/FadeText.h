@@ -9,9 +9,9 @@
 // PlayInstance and whatever becomes of the template. The returned routine completes once the
 // copy is gone; awaiting it is optional:
 //   co_await fadeText.PlayInstance("-" + price, button.transform().position(), &canvasRoot);
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Routine.h"
 #include "platform/ui/Core/Label.h"
 
 #include <glm/vec3.hpp>

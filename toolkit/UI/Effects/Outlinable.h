@@ -2,8 +2,8 @@
 // An on/off outline switch: the outline itself is made of scene objects (outline copies of the
 // meshes drawn with the outline material, and copies drawn over them), and switching it
 // activates or deactivates them. Nothing here draws: the outline objects are content.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>
 

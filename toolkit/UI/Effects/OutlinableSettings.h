@@ -2,7 +2,7 @@
 // The outline tooling's record (content/settings/OutlinableSettings.json): which meshes have
 // welded outline copies, the outline material and the layer drawn above post effects. The
 // tooling reads it; nothing reads it while the game runs.
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "toolkit/UI/Effects/RegisterEffectComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/UI/Effects/AnimatedEffect.h"
 #include "toolkit/UI/Effects/ButtonScale.h"

@@ -1,7 +1,7 @@
 #include "toolkit/UI/Effects/VFXPool.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 
 namespace KestruneTools::UI {
 

@@ -4,8 +4,8 @@
 // more when none is idle) and shows it at a world point. Views come back by themselves when
 // their time is up. The pool owns the views for as long as it lives and never destroys one.
 //   pool.Show(coin.transform().position());
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/Effects/VFXView.h"
 
 #include <glm/vec3.hpp>

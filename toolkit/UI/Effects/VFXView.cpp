@@ -1,6 +1,6 @@
 #include "toolkit/UI/Effects/VFXView.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/UI/Effects/VFXPool.h"
 
 namespace KestruneTools::UI {

@@ -5,8 +5,8 @@
 //
 // `duration` is a value of the template (the length of the effect's particle systems); it is
 // -1 until set, which ends a show on its first frame.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <glm/vec3.hpp>
 

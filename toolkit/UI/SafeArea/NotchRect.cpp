@@ -1,7 +1,7 @@
 #include "toolkit/UI/SafeArea/NotchRect.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "platform/ui/Core/Canvas.h"
 #include "toolkit/UI/SafeArea/ScreenSettings.h"
 

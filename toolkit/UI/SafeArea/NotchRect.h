@@ -7,8 +7,8 @@
 // edge across the full width, no rotation, scale 1) and applies itself; then each frame it
 // applies itself again only when the notch height in pixels changed. A screen of height 0 gives
 // a strip of height 0.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/RectTransform.h"
 
 #include <boost/describe/class.hpp>

@@ -1,6 +1,6 @@
 #include "toolkit/UI/SafeArea/OrientationFromRect.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 namespace KestruneTools::UI {
 

@@ -4,8 +4,8 @@
 // anchors, anchored position and size difference, in that order). It copies at creation and
 // every frame, so the layout follows in the frame the screen turns. An absent source leaves the
 // rectangle as it is.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/RectTransform.h"
 
 #include <boost/describe/class.hpp>

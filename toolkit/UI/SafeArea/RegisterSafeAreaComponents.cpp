@@ -1,6 +1,6 @@
 #include "toolkit/UI/SafeArea/RegisterSafeAreaComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/UI/SafeArea/NotchRect.h"
 #include "toolkit/UI/SafeArea/OrientationFromRect.h"

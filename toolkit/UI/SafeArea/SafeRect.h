@@ -9,10 +9,10 @@
 // the notch height, the screen height, the canvas size or the orientation differs from what it
 // last applied. A screen of height 0 (or anything that makes the inset not a finite number)
 // gives no inset.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/RectTransform.h"
-#include "toolkit/core/ScreenOrientation.h"
+#include "toolkit/core/Scene/ScreenOrientation.h"
 
 #include <boost/describe/class.hpp>
 

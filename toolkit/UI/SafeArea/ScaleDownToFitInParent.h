@@ -6,7 +6,7 @@
 //
 // An element of size 0 along an axis fits along it whatever its size; an element whose centre
 // lies outside its parent gets scale 0 (it cannot fit), never a mirrored negative scale.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <glm/vec2.hpp>
 

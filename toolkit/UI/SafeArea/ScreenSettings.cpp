@@ -1,6 +1,6 @@
 #include "toolkit/UI/SafeArea/ScreenSettings.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <climits>

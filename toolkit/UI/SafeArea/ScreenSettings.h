@@ -12,8 +12,8 @@
 // The settings record (content/settings/ScreenSettings.json; defaults when missing) holds only
 // the margins an editor run would use; the desktop is not the editor, so they are not read.
 #include "toolkit/UI/SafeArea/ScreenMargins.h"
-#include "toolkit/core/ScreenOrientation.h"
-#include "toolkit/core/SettingsScriptable.h"
+#include "toolkit/core/Scene/ScreenOrientation.h"
+#include "toolkit/core/Settings/SettingsScriptable.h"
 
 #include <functional>
 #include <map>

@@ -7,9 +7,9 @@
 // whole parent, no rotation, scale 1, no offsets); before its first frame it applies itself,
 // and every frame after that, rewriting its top offset only when the scaled height changed. A
 // screen of height 0 gives no shift.
-#include "platform/engine/Application.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/ui/Core/RectTransform.h"
 
 #include <glm/vec2.hpp>

@@ -2,7 +2,7 @@
 // Where a picture-and-shadow frame is shown: a pair of UI images, a pair of sprite renderers,
 // or both. Either pair may be left empty; a picture target comes with its shadow target.
 // The targets are weak references: a target that is gone is skipped.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Core/Image.h"
 #include "toolkit/UI/Sprites/SpriteAndShadow.h"

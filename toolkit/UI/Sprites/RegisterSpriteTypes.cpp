@@ -1,6 +1,6 @@
 #include "toolkit/UI/Sprites/RegisterSpriteTypes.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/UI/Sprites/ImgAndShadow.h"
 #include "toolkit/UI/Sprites/SpriteAndShadow.h"

@@ -1,7 +1,7 @@
 #include "toolkit/UI/Sprites/Sprites.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 //   ShowAnimatedIco, GetAnimatedIcoSpriteInd ... appear / loop with pause / disappear
 // Processes
 //   CreateAnimProcess .................. a durable process lasting the animation
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Core/Image.h"

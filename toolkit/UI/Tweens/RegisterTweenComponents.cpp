@@ -1,6 +1,6 @@
 #include "toolkit/UI/Tweens/RegisterTweenComponents.h"
 
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "toolkit/UI/Tweens/TransformRotation.h"
 #include "toolkit/UI/Tweens/TweenColor.h"

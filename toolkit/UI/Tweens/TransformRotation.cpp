@@ -1,6 +1,6 @@
 #include "toolkit/UI/Tweens/TransformRotation.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 
 namespace KestruneTools::UI {
 

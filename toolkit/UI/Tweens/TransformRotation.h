@@ -2,7 +2,7 @@
 // Spins a transform continuously while the tween plays: each frame adds angleSpeed (degrees per
 // second about each axis) times the scaled frame time to its local Euler angles; the progress
 // itself is not used.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
 #include <glm/vec3.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // Blends a UI graphic's colour from the colour it had when the tween started towards
 // `tgtColor` by the progress (clamped to 0..1); stopping puts the start colour back.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 #include "platform/ui/Core/Graphic.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"

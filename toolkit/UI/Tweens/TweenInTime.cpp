@@ -1,7 +1,7 @@
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
-#include "platform/engine/Ref.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Time/Time.h"
 
 #include <cmath>
 

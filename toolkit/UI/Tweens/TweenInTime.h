@@ -14,8 +14,8 @@
 // less never stops. A duration of 0 or less (or not a number) reads progress 0.
 //   tween.PlayOnce();                       // one 0 -> 1 -> 0 cycle
 //   co_await tween.PlayingOnce();           // from a routine: the same, awaited
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Routine.h"
 
 #include <boost/describe/class.hpp>
 

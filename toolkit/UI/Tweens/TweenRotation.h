@@ -1,7 +1,7 @@
 #pragma once
 // Turns a transform between two local Euler angles (degrees) by the smoothstep of the progress
 // (3p^2 - 2p^3, p clamped to 0..1).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
 #include <glm/vec3.hpp>

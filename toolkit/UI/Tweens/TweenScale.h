@@ -1,6 +1,6 @@
 #pragma once
 // Scales a transform uniformly from 1 towards `tgtScale` by the progress (clamped to 0..1).
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
 namespace KestruneTools::UI {

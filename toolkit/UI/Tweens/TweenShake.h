@@ -5,7 +5,7 @@
 // idleScaleLoops times up to tgtIdleScale, unrotated). Its progress is a sawtooth 0..1 per
 // duration, not the base triangle. PlayOnce stops after 1 - idleTimeFraction of one cycle: the
 // shake and most of the rest.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/UI/Tweens/TweenInTime.h"
 
 namespace KestruneTools::UI {

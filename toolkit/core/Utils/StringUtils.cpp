@@ -1,6 +1,6 @@
 #include "toolkit/core/Utils/StringUtils.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 
 #include "toolkit/core/Utils/UnicodeCategories.h"
 #include "toolkit/core/Utils/Utf8.h"

@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Performance/Views/DebugCamerasPerformance.h"
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/render/Camera.h"
 
 namespace KestruneTools::DebugTools {

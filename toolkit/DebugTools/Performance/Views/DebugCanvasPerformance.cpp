@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Performance/Views/DebugCanvasPerformance.h"
 
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/ui/Core/Canvas.h"
 
 namespace KestruneTools::DebugTools {

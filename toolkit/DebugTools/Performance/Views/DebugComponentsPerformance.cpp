@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Performance/Views/DebugComponentsPerformance.h"
 
-#include "platform/engine/ComponentTypes.h"
-#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scene/ComponentTypes.h"
+#include "platform/engine/Scene/SceneManager.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "toolkit/DebugTools/Panel/DebugPanel.h"
 

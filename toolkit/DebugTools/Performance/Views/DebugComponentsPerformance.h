@@ -6,7 +6,7 @@
 // ("engine.", "render.", "physics.", "ui.", "tween.", "ecs.", "services.",
 // "KestruneTools.DebugTools"), and switches each collected one off; enable all switches them on
 // again. The disable button shows while nothing is switched off, the enable button otherwise.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Panel/DebugButton.h"
 #include "toolkit/DebugTools/Performance/Views/DebugItemPart.h"
 

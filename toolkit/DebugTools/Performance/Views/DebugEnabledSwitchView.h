@@ -5,7 +5,7 @@
 // status line "{0} <things>, {1} enabled". A refresh keeps the selected index while it is
 // still valid, else picks the first, and the toggle shows the selected one's state. Changes raised while the view itself writes the controls
 // (programChange) are ignored.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "toolkit/DebugTools/Panel/DebugDropdown.h"
 #include "toolkit/DebugTools/Panel/DebugLabel.h"
 #include "toolkit/DebugTools/Panel/DebugToggle.h"

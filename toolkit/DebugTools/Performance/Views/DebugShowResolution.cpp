@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Performance/Views/DebugShowResolution.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Performance/Views/PerformanceStatsView.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/DebugTools/Performance/CPUAndroid.h"
 #include "toolkit/DebugTools/Performance/CPUPC.h"
 #include "toolkit/core/Utils/MathUtils.h"

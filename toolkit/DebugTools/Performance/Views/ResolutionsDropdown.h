@@ -1,7 +1,7 @@
 #pragma once
 // A dropdown of the display's supported full-screen resolutions ("{0}x{1} {2}Hz"); a choice
 // sets it full screen with its refresh rate and logs "Resolution changed to " and its text.
-#include "platform/engine/Screen.h"
+#include "platform/engine/Scene/Screen.h"
 #include "toolkit/DebugTools/Panel/DebugDropdown.h"
 #include "toolkit/DebugTools/Performance/Views/DebugItemPart.h"
 

@@ -3,7 +3,7 @@
 // one before in width and height, the refresh rate kept), selecting the entry equal to the
 // current resolution; a choice logs "change resolution from {0} to {1}" and sets it full
 // screen with its refresh rate (engine::Screen).
-#include "platform/engine/Screen.h"
+#include "platform/engine/Scene/Screen.h"
 #include "toolkit/DebugTools/Panel/DebugDropdown.h"
 #include "toolkit/DebugTools/Performance/Views/DebugItemPart.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/DebugTools/Performance/Views/ShowFPS.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Time/Time.h"
 #include "toolkit/core/Utils/MathUtils.h"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 // The editor-only frame-rate cap: before its first frame, inside the editor and when `how` is
 // ApplicationTargetFrameRate, it sets the target frame rate to targetFrameRate. The desktop run
 // is not the editor, so in the application it does nothing.
-#include "platform/engine/Application.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Component.h"
 #include "toolkit/DebugTools/Performance/Views/HowToChangeFPS.h"
 
 #include <boost/describe/class.hpp>

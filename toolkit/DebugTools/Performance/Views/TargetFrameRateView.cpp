@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Performance/Views/TargetFrameRateView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/Scene/Application.h"
 #include "toolkit/DebugTools/Panel/DebugNumberText.h"
 
 #include <algorithm>

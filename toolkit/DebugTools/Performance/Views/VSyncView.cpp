@@ -1,7 +1,7 @@
 #include "toolkit/DebugTools/Performance/Views/VSyncView.h"
 
 #include "platform/base/Log.h"
-#include "platform/engine/Screen.h"
+#include "platform/engine/Scene/Screen.h"
 
 namespace KestruneTools::DebugTools {
 

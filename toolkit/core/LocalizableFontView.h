@@ -1,9 +1,0 @@
-#pragma once
-#include "platform/engine/Component.h"
-
-namespace KestruneTools {
-
-// Marks a text whose font follows the language.
-class LocalizableFontView : public engine::Component {};
-
-}  // namespace KestruneTools

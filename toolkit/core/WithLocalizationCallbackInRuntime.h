@@ -1,9 +1,0 @@
-#pragma once
-#include "platform/engine/Component.h"
-
-namespace KestruneTools {
-
-// Base of the components that take part in localization.
-class WithLocalizationCallbackInRuntime : public engine::Component {};
-
-}  // namespace KestruneTools

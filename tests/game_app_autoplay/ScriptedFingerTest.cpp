@@ -3,8 +3,8 @@
 // shown, interactable, uncovered button, one gesture at a time; a drag goes down, moves and
 // lifts one step per frame.
 #include "game/App/Autoplay/ScriptedFinger.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Scene/Object.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/Widgets/Button.h"
 #include "tests/support/WindowsFixture.h"

@@ -6,7 +6,7 @@
 #include "tests/game_app_closet/ClosetPartsFixture.h"
 
 #include "game/Sewing/ClothShape.h"
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/render/Outline/Outline.h"
 #include "tests/support/ErrorLog.h"
 #include "toolkit/core/Utils/Hashing.h"

@@ -2,8 +2,8 @@
 // wait for their condition, the call log counted from the previous expectation, SDK answers
 // held and completed, and a failing step that names what it expected and what it found.
 #include "game/App/FlowScript/FlowScriptRunner.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/Object.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"
 #include "tests/support/WindowsFixture.h"

@@ -3,7 +3,7 @@
 #include "game/App/Monkey/LogErrorCounter.h"
 #include "game/App/Monkey/MonkeyLedger.h"
 #include "game/App/Monkey/SavedBalances.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/Scene/Object.h"
 #include "tests/support/GameRootFixture.h"
 #include "toolkit/ECSGame/SaveFront.h"
 

@@ -3,7 +3,7 @@
 // each activation plays afresh; it never takes a press from what lies under it; unsound
 // settings play as the nearest sound ones instead of drawing garbage.
 #include "tests/ui/DrawFixture.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/Scene/Object.h"
 #include "platform/ui/Core/ParticleBurst.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/Widgets/Button.h"

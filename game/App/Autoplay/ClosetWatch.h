@@ -6,7 +6,7 @@
 // It only reads the live closet (ToysCloset::instance) once per frame and owns nothing; with
 // the closet off or absent it prints nothing. The executable adds it next to the scripted game
 // player when the run plays with the closet.
-#include "platform/engine/Component.h"
+#include "platform/engine/Scene/Component.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/App/Autoplay/ScriptedFinger.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/Input/Input.h"
+#include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/RectTransform.h"
 #include "platform/ui/Events/EventSystem.h"
 #include "platform/ui/Widgets/Button.h"

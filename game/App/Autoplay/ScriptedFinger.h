@@ -16,8 +16,8 @@
 // One gesture at a time: while a press or drag is under way (busy) a new one is refused. The
 // component advances its gesture once per frame in its Update; it owns nothing but the
 // gesture's state and holds the finger id it injects (0 unless told otherwise).
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <glm/vec2.hpp>
 

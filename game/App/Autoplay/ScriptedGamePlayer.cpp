@@ -12,9 +12,9 @@
 #include "game/Sewing/GameManager.h"
 #include "game/Sewing/SewingAutoPlayer.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/Application.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 
 #include <fmt/format.h>
 

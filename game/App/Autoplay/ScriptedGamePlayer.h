@@ -29,8 +29,8 @@
 //
 // Owns its finger (a sibling component it adds) and nothing else; it reads the flow, the
 // levels controller and the money through their singletons each frame.
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <cstdint>
 #include <functional>

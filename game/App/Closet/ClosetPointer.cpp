@@ -1,6 +1,6 @@
 #include "game/App/Closet/ClosetPointer.h"
 
-#include "platform/engine/Input.h"
+#include "platform/engine/Input/Input.h"
 
 namespace Brodix {
 

@@ -5,8 +5,8 @@
 //   if (IToysClosetHost* host = IToysClosetHost::current()) host->UpdateStarsCounter(true, true, true);
 // current() reads null once the published owner is destroyed, so a piece that outlives the
 // closet (a tween finishing in the frame the closet goes) never calls into a dead object.
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Object.h"
+#include "platform/engine/Scene/Ref.h"
 
 namespace Brodix {
 

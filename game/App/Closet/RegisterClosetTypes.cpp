@@ -8,7 +8,7 @@
 #include "game/App/Closet/ToysClosetStar.h"
 #include "game/App/Closet/ToysClosetToy.h"
 #include "game/App/Closet/ToysClosetUnlockButton.h"
-#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Scene/ComponentTypes.h"
 #include "platform/render/Environment/Material.h"
 #include "platform/render/Outline/RegisterOutlineComponents.h"
 #include "platform/render/Particles/RegisterParticleComponents.h"

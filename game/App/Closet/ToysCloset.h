@@ -29,9 +29,9 @@
 #include "game/App/Closet/ToysClosetRules.h"
 #include "game/App/Flow/IToysClosetFlow.h"
 #include "game/App/ToyInfo.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <boost/describe/class.hpp>
 

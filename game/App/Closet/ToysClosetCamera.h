@@ -12,12 +12,12 @@
 // MoveToFloor moves (animated) or jumps (forced) to the middle of a floor; the closet's floor
 // height comes from the closet host. The move tween is bound to this component and ends with it.
 // The instance is the closet camera created last.
-#include "platform/engine/Event.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Event.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "toolkit/core/ComponentHasInstance.h"
+#include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec2.hpp>

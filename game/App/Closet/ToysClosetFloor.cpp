@@ -2,7 +2,7 @@
 
 #include "game/App/Closet/ToysClosetToy.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TargetTweens.h"
 

@@ -4,8 +4,8 @@
 // `toyContainer` at the next slot's local position and sets it up; the floor owns its toys'
 // objects (they go with it). ScaleUp is the floor's appear animation (its tween is bound to
 // the floor and ends with it). The coming-soon floor carries one too, with no slots.
-#include "platform/engine/Ref.h"
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Ref.h"
+#include "platform/engine/Scene/Template.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tween.h"
 

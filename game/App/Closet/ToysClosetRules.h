@@ -7,7 +7,7 @@
 //   int next = ToysClosetRules::FindFirstUnplayedToy(states, 0, false, false);  // -1: none
 // Every index answered is inside the list or -1; indices handed in may be anything (an index
 // past the end looks at the whole list, a negative start begins at 0).
-#include "platform/engine/Template.h"
+#include "platform/engine/Scene/Template.h"
 
 #include <cstdint>
 #include <span>

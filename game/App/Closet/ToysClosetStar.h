@@ -4,7 +4,7 @@
 // its start size and fading in) and active. A landing that ends plays the particles, marks the
 // star active, updates the closet's counter from the shown stars (pulse, floor unlock when
 // enough) and runs the completion. Its tweens are bound to the star and end with it.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/render/Particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"

@@ -15,7 +15,7 @@
 #include "game/Sewing/SewingCloth.h"
 #include "game/Sewing/SewingToy.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene/Instantiate.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TargetTweens.h"
 #include "toolkit/core/Utils/Hashing.h"

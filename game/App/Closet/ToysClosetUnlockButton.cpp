@@ -1,6 +1,6 @@
 #include "game/App/Closet/ToysClosetUnlockButton.h"
 
-#include "platform/engine/Shortcuts.h"
+#include "platform/engine/Input/Shortcuts.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/ui/Core/LayoutRebuilder.h"
 #include "platform/ui/Core/RectTransform.h"

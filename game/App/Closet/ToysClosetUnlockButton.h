@@ -3,7 +3,7 @@
 // the next floor ("/{0}"). Pulse scales the amount label up to `pulseScale` and back to 1; a
 // pulse that starts from a raised label is shorter. Developer key P pulses it (through the
 // shortcut service). The pulse tween is bound to the label and ends with it.
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Core/Label.h"
 

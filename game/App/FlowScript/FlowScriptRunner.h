@@ -19,8 +19,8 @@
 // owned and must outlive the run. Calls are counted by ExpectCalls from the SDK's call log
 // onwards from where the previous ExpectCalls stopped (the first from the start of the run).
 #include "game/App/FlowScript/FlowScript.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <glm/vec2.hpp>
 

@@ -9,7 +9,7 @@
 // when the world is rebuilt, keeping its sums.
 #include "game/App/Money/BrodixMoneyController.h"
 #include "game/App/Money/BrodixTipsCountController.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <cstdint>
 

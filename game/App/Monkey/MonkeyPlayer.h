@@ -22,8 +22,8 @@
 // the credits and costs, the errors logged) and ends the run; ExitCode() is 0 only when no
 // error was logged and both balances match the books.
 #include "game/App/Monkey/MonkeyLedger.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/Scene/Component.h"
+#include "platform/engine/Scene/Ref.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,8 +1,8 @@
 #include "platform/ui/Core/ParticleBurst.h"
 
 #include "platform/base/Random.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/Scene/SceneObject.h"
+#include "platform/engine/Time/Time.h"
 
 #include <algorithm>
 #include <cmath>

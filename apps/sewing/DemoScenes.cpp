@@ -15,9 +15,9 @@
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/UiDemo.h"
 
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/SewingAutoPlayer.h"
-#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/Play/SewingLevel.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"

@@ -4,10 +4,10 @@
 // when every thread is already tight), the drawing that goes on after the end, and the win 2 s
 // of real time after the picture, even at time scale 0, ending with its level; the W and Space
 // shortcuts, live only through the shortcut service.
-#include "game/Sewing/GameManager.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingThreadLineRenderer.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/GameManager.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingThreadLineRenderer.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "game/Sewing/StarChain/StarChainImage.h"
 #include "game/Sewing/StarChain/StarChainManager.h"

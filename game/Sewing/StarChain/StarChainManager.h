@@ -17,7 +17,7 @@
 //
 // The in-level buttons and screens are reached through the seams below; an unset seam does
 // nothing. Developer shortcuts: Space skips the level, W wins it.
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingManager.h"
 
 #include <boost/describe/class.hpp>
 

@@ -204,11 +204,13 @@ engine::SceneObject* Place(const char* name, engine::Transform* parent = nullptr
     return engine::Instantiate(source, parent);
 }
 
-// The canvas over the level (its buttons come with the in-level interface) and the event
-// system that routes touches to it, so a press on the interface never starts a drag.
+// The canvas over the level (its buttons come with the in-level interface), the finger-swipe
+// overlay under it, and the event system that routes touches to it, so a press on the
+// interface never starts a drag.
 void BuildLevelInterface() {
     Place("templates/ui/EventSystem");
     Place("templates/ui/LevelUI");
+    Place("templates/ui/SwipeTutorial");
 }
 
 // The main scene's local-notification manager, which the root registers its reminder with.

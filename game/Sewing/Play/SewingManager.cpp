@@ -13,6 +13,7 @@
 #include "game/Sewing/Play/SewingNeedle.h"
 #include "game/Sewing/Play/SewingNeedle1.h"
 #include "game/Sewing/Play/SewingStepManager.h"
+#include "game/Sewing/Host/IGameManagerHost.h"
 #include "game/Sewing/Host/InLevelButtons.h"
 #include "game/Sewing/Play/SewingThreadLineRenderer.h"
 #include "game/Sewing/Play/SewingThreadSpine.h"
@@ -134,6 +135,7 @@ void SewingManager::ChooseDragController() {
 
 void SewingManager::Start() {
     instance_ = engine::Ref<SewingManager>(this);
+    SubscribeSwipeTutorial();
     SpawnFirstLine();
     const Brodix::GameConfig* config = Config();
     if (config && config->autoTighting) {
@@ -295,8 +297,55 @@ void SewingManager::LineInHole(SewingHole& hole) {
     TryAutotighting();
 }
 
+// --- The swipe overlay ----------------------------------------------------------------------
+
+bool SewingManager::ShowSimpleTutorial() const {
+    const Brodix::GameConfig* config = Config();
+    const Brodix::IGameManagerHost* host = Brodix::GameManager::host();
+    return config && config->showSimpleTutorialOnBonusLevels && host && host->IsBonusLevel();
+}
+
+bool SewingManager::ShowRestartSpark() const {
+    const Brodix::IGameManagerHost* host = Brodix::GameManager::host();
+    return !(host && host->IsChainBonusLevel());
+}
+
+void SewingManager::SubscribeSwipeTutorial() {
+    UnsubscribeSwipeTutorial();
+    ISewingNeedle* needle = sewingNeedle();
+    if (!needle) return;
+    const engine::Ref<SewingManager> self(this);
+    beginDragHandle_ = needle->onBeginDrag().Add(self, [self] {
+        if (SewingManager* m = self.get()) m->OnBeginDrag();
+    });
+    endDragHandle_ = needle->onEndDrag().Add(self, [self] {
+        if (SewingManager* m = self.get()) m->OnEndDrag();
+    });
+}
+
+void SewingManager::UnsubscribeSwipeTutorial() {
+    // Handles are unique, so removing them from a controller that never held them is harmless.
+    ISewingNeedle* controllers[] = {sewingNeedle1Instance.get(), sewingNeedleInstance.get()};
+    for (ISewingNeedle* needle : controllers) {
+        if (!needle) continue;
+        needle->onBeginDrag().Remove(beginDragHandle_);
+        needle->onEndDrag().Remove(endDragHandle_);
+    }
+    beginDragHandle_ = {};
+    endDragHandle_ = {};
+}
+
+void SewingManager::OnBeginDrag() {
+    if (showSimpleTutorial) showSimpleTutorial(false, true);
+}
+
+void SewingManager::OnEndDrag() {
+    if (isFinished) return;
+    if (showSimpleTutorial && ShowSimpleTutorial()) showSimpleTutorial(true, false);
+}
+
 void SewingManager::TryRestartSpark() {
-    const bool on = HolesTakenPercent >= 100.0f && !allHolesProperlyConnect_;
+    const bool on = HolesTakenPercent >= 100.0f && !allHolesProperlyConnect_ && ShowRestartSpark();
     InLevelButtons::restartSpark.Run(on);
 }
 
@@ -499,6 +548,8 @@ void SewingManager::CheckForDirtyWin() {
 
 void SewingManager::DoEndLevel(bool levelCompletedProperly) {
     if (isFinished) return;
+    if (showSimpleTutorial) showSimpleTutorial(false, true);
+    UnsubscribeSwipeTutorial();
     CancelFingerArrow();
     if (SewingTutorial* lesson = tutorial.get()) lesson->Close();
     if (autotightingTween_) autotightingTween_->Kill();

@@ -96,6 +96,10 @@ public:
     // Whether the level in play is the last designed location (the lesson never runs there);
     // set by the game's levels controller. Unset: never the last.
     static inline std::function<bool()> isLastDesignedLocation;
+    // The game's finger-swipe overlay: shown or hidden, at once or with a fade. A drag hides it
+    // at once; its end brings it back with a fade where ShowSimpleTutorial says so; the end of
+    // the level hides it. Unset: nothing shows.
+    static inline std::function<void(bool show, bool instant)> showSimpleTutorial;
 
     engine::Event<> WinSequenceStarted;
     engine::Event<> LineTighted;
@@ -109,6 +113,11 @@ public:
     virtual bool isTighting() const;
     bool spawned() const { return spawned_; }
     bool IsAllHolesIsProperlyConnect() const { return allHolesProperlyConnect_; }
+    // A bonus level while GameConfig.showSimpleTutorialOnBonusLevels is on: the swipe overlay
+    // comes back after each drag.
+    bool ShowSimpleTutorial() const;
+    // The restart button may sparkle: the level is neither an ordered-holes nor a dot-to-dot one.
+    bool ShowRestartSpark() const;
     // The active drag controller's thread point while it drives the open stitch.
     virtual std::optional<glm::vec3> GetThreadPoint() const;
 
@@ -166,8 +175,11 @@ protected:
     void FixedUpdate() override;
     // A variant that creates its first thread later than SpawnFirstLine says so here.
     void SetSpawned(bool spawned) { spawned_ = spawned; }
+    // Drops the swipe overlay's drag handlers from both drag controllers.
+    void UnsubscribeSwipeTutorial();
 
 private:
+    void SubscribeSwipeTutorial();
     void OnBeginDrag();
     void OnEndDrag();
     void Finish();

@@ -1,6 +1,8 @@
 #include "DemoScenes.h"
 #include "LaunchOptions.h"
 
+#include "game/App/Autoplay/ScriptedFinger.h"
+#include "game/App/Autoplay/ScriptedGamePlayer.h"
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Flow/BrodixMainMenuWindow.h"
@@ -44,6 +46,8 @@ namespace {
 
 int levelToPlay = 0;
 int levelsInARow = 0;  // game mode: levels before the run ends (0: no end)
+int autoplayGame = 0;  // game mode: levels the scripted game player plays (0: no such player)
+engine::Ref<Brodix::Autoplay::ScriptedGamePlayer> gamePlayer;
 bool gameMode = false;  // no --level: the saved progress's levels, one after another
 bool autoplay = false;
 bool uiDemo = false;
@@ -80,16 +84,18 @@ private:
 };
 
 // The game without --level runs through the screen flow: the SDK's readiness shows the current
-// level of the saved progress under the main menu, Play starts it, a win pays its coins and
-// brings the next level under the menu, a loss brings the same level back. This player reports
-// each level's result when its level manager has it and ends the run after levelsInARow
-// levels; with the scripted player it also presses Play on the menu the way a finger does (a
-// press and a release on the button) and sews each level as the level autoplay does.
+// level of the saved progress under the main menu, Play starts it, a win shows the win window
+// (which pays the coins and brings the next level under the menu), a loss the lose window. This
+// player reports each level's result when its level manager has it and ends the run after
+// levelsInARow levels, once the flow is back at the main menu (the last payout made). With the
+// scripted player it also presses through the screens with a scripted finger (Play, no thanks,
+// restart, and declining every offer) and sews each level as the level autoplay does.
 class FlowLevelPlayer : public engine::Component {
 protected:
+    void Awake() override { finger_ = &gameObject().AddComponent<Brodix::Autoplay::ScriptedFinger>(); }
     void Update() override {
         if (finished_) return;
-        if (levelsInARow > 0 && played_ >= levelsInARow) {
+        if (levelsInARow > 0 && played_ >= levelsInARow && MenuShown() && !finger_->busy()) {
             finished_ = true;
             engine::Application::Quit();
             return;
@@ -97,18 +103,18 @@ protected:
         Brodix::BrodixLevelsView* view = Brodix::BrodixLevelsView::instance();
         Brodix::BrodixLevelView* shown = view ? view->shownLocationView.get() : nullptr;
         if (shown && shown != level_.get()) OnLevelShown(*shown);
-        if (fingerDown_) {
-            engine::Input::InjectPointer(0, engine::TouchPhase::Ended, fingerAt_);
-            fingerDown_ = false;
-        }
         SubscribeToResults();
         if (autoplay) {
-            PressPlayWhenTheMenuShows();
+            PressThroughTheScreens();
             StartSewingWhenPlaying();
         }
     }
 
 private:
+    static bool MenuShown() {
+        const auto* menu = KestruneTools::UI::Window::Get<Brodix::UI::BrodixMainMenuWindow>();
+        return menu && menu->shown();
+    }
     // A result is reported as the levels controller records it, while its level still lives
     // (the flow's next step may replace the level before this player's next frame).
     void SubscribeToResults() {
@@ -142,25 +148,34 @@ private:
     // The scripted player takes the thread once the level plays and Play's finger is lifted:
     // the level takes no drag while the menu is over it.
     void StartSewingWhenPlaying() {
-        if (!sewPending_ || fingerDown_ || !level_) return;
+        if (!sewPending_ || finger_->busy() || !level_) return;
         if (!Brodix::BrodixLevelsController::isPlaying()) return;
-        const auto* menu = KestruneTools::UI::Window::Get<Brodix::UI::BrodixMainMenuWindow>();
-        if (menu && menu->shown()) return;
+        if (MenuShown()) return;
         level_->gameObject().AddComponent<SewingAutoPlayer>();
         sewPending_ = false;
     }
-    // A finger on the centre of the menu's Play button, lifted in the next frame.
-    void PressPlayWhenTheMenuShows() {
-        auto* menu = KestruneTools::UI::Window::Get<Brodix::UI::BrodixMainMenuWindow>();
-        if (!menu || !menu->shown() || !menu->playButton || fingerDown_) return;
-        if (engine::Time::frameCount() < pressAfterFrame_) return;
-        auto* rect = menu->playButton->gameObject().GetComponent<ui::RectTransform>();
-        if (!rect) return;
-        const auto corners = rect->GetWorldCorners();
-        fingerAt_ = glm::vec2((corners[0] + corners[2]) * 0.5f);
-        engine::Input::InjectPointer(0, engine::TouchPhase::Began, fingerAt_);
-        fingerDown_ = true;
-        pressAfterFrame_ = engine::Time::frameCount() + 10;  // one press, then let the menu go
+    // One press at a time, a few frames apart, on the first screen of the table that shows a
+    // pressable button: the result windows' plain way on, every offer declined, Play last.
+    void PressThroughTheScreens() {
+        if (finger_->busy() || engine::Time::frameCount() < pressAfterFrame_) return;
+        if (levelsInARow > 0 && played_ >= levelsInARow && MenuShown()) return;
+        struct Choice {
+            const char* window;
+            const char* button;
+        };
+        static constexpr Choice kChoices[] = {
+            {"BrodixWinLevelWindow", "NoThanks"},         {"BrodixLoseLevelWindow", "Restart"},
+            {"NewSkinWindow", "Try"},                     {"SkinsWindow", "Close"},
+            {"BrodixSpecialLevelWindow", "NoThanks"},     {"BrodixBonusInterruptionWindow", "NoThanks"},
+            {"BrodixRateAppWindow", "CloseButton"},       {"StoreWindow", "Close"},
+            {"GetCoinsWindow", "NoThanks"},               {"BrodixMainMenuWindow", "Play"},
+        };
+        for (const Choice& choice : kChoices) {
+            if (finger_->Press(choice.button, choice.window)) {
+                pressAfterFrame_ = engine::Time::frameCount() + 10;  // one press, then let the screen go
+                return;
+            }
+        }
     }
     void Report(const Brodix::GameManager& game) {
         const bool won = game.result() == Brodix::GameManager::Result::Win;
@@ -180,13 +195,12 @@ private:
     }
     void Start() override { startTime_ = engine::Time::time(); }
 
+    Brodix::Autoplay::ScriptedFinger* finger_ = nullptr;
     engine::Ref<Brodix::BrodixLevelView> level_;
     const void* subscribedTo_ = nullptr;
-    glm::vec2 fingerAt_{0.0f};
     float startTime_ = 0.0f;
     int played_ = 0;
     int pressAfterFrame_ = 0;
-    bool fingerDown_ = false;
     bool sewPending_ = false;
     bool reported_ = true;
     bool finished_ = false;
@@ -216,6 +230,17 @@ void BuildLevelInterface() {
 // The main scene's local-notification manager, which the root registers its reminder with.
 void AddNotificationManager(engine::Scene& scene) {
     scene.CreateObject("PushNotificationsManager").AddComponent<KestruneTools::PushNotifications::PushNotificationsManager>();
+}
+
+// The win window's coin payout, on the windows' canvas above the windows.
+void PlaceCoinPayout() {
+    KestruneTools::UI::Windows* windows = KestruneTools::UI::Windows::instance();
+    engine::Transform* canvas = windows ? windows->transform().parent() : nullptr;
+    if (!canvas) {
+        engine::Log::Error("no windows canvas: the win window credits its coins without the payout effect");
+        return;
+    }
+    Place("templates/ui/CoinPayout", canvas);
 }
 
 // The scene's sound and music managers and its particle effects.
@@ -293,7 +318,14 @@ void BuildGame(engine::Scene& scene) {
     scene.CreateObject("BrodixRoot").AddComponent<Brodix::BrodixRoot>();
     BuildSoundAndEffects();
     BuildLevelInterface();
+    PlaceCoinPayout();
     scene.CreateObject("HalcyraManager").AddComponent<Brodix::BrodixHalcyraManager>();
+    if (autoplayGame > 0) {
+        auto& player = scene.CreateObject("ScriptedGamePlayer").AddComponent<Brodix::Autoplay::ScriptedGamePlayer>();
+        player.levelsToPlay = autoplayGame;
+        gamePlayer = &player;
+        return;
+    }
     scene.CreateObject("FlowLevelPlayer").AddComponent<FlowLevelPlayer>();
 }
 
@@ -320,9 +352,18 @@ void BuildMain(engine::Scene& scene) {
 
 }  // namespace
 
-int LevelExitCode() { return exitCode; }
+int LevelExitCode() {
+    if (autoplayGame > 0) return gamePlayer && gamePlayer->succeeded() ? 0 : 1;
+    return exitCode;
+}
 
 void ReportUnfinishedLevel() {
+    if (autoplayGame > 0) {
+        if (gamePlayer && gamePlayer->finished()) return;
+        std::printf("unfinished: %d of %d levels played\n", gamePlayer ? gamePlayer->levelsPlayed() : 0, autoplayGame);
+        std::fflush(stdout);
+        return;
+    }
     if (levelReported) return;
     if (levelToPlay > 0) {
         std::printf("level %d: unfinished\n", levelToPlay);
@@ -338,6 +379,7 @@ void ReportUnfinishedLevel() {
 void RegisterDemoScenes(const LaunchOptions& options) {
     levelToPlay = options.level;
     levelsInARow = options.levels;
+    autoplayGame = options.autoplayGame;
     gameMode = options.level == 0 && !options.uiDemo;
     autoplay = options.autoplay;
     uiDemo = options.uiDemo;

@@ -37,7 +37,8 @@ const char* BuildModeName(BuildMode mode) {
 const char* LaunchOptions::Usage() {
     return "usage: sewing [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR]\n"
            "              [--screenshot FILE] [--seed N] [--build-mode Develop|Test|Release]\n"
-           "              [--level N] [--levels N] [--autoplay] [--ui-demo] [--verbose] [--help]\n"
+           "              [--level N] [--levels N] [--autoplay] [--autoplay-game N] [--ui-demo]\n"
+           "              [--verbose] [--help]\n"
            "              [--sdk-cohort NAME] [--sdk-premium] [--sdk-completion immediate|frame|manual]\n"
            "              [--sdk-rewarded earned|closed|unavailable] [--sdk-log]\n";
 }
@@ -69,6 +70,16 @@ const char* LaunchOptions::Help() {
            "                        \"level N: win|lose, S stars, T s\" (or \"level N: unfinished\"\n"
            "                        when --frames ends it first) and exits 0 on a win; with\n"
            "                        --screenshot the run goes on 3 s, through the toy's swing\n"
+           "  --autoplay-game N     a scripted player boots the game and plays N levels through its\n"
+           "                        screens, pressing the buttons with a finger (Play; the\n"
+           "                        multiplier bar on every third level, no thanks on the others;\n"
+           "                        restart after a loss; try, then close, on the new-skin and\n"
+           "                        skins windows; a bonus level offered is played) and sewing\n"
+           "                        each level as --autoplay does. It prints\n"
+           "                        \"level I: win, S stars, +C coins\" per level (\"bonus level B:\n"
+           "                        ...\" for a bonus level, which does not count) and then\n"
+           "                        \"saved: level index L, C coins, H hints\" read back from the\n"
+           "                        save file; exits 0 when all N levels were won\n"
            "  --ui-demo             show the interface demo: a window with a title, a toggle, three\n"
            "                        tabs, a scroll view of 30 cells and a button\n"
            "  --verbose             show every log line on the console, not only errors; the\n"
@@ -87,9 +98,9 @@ const char* LaunchOptions::Help() {
            "  --sdk-log             print every SDK call (frame, operation, placement or event,\n"
            "                        arguments) when the run ends\n"
            "\n"
-           "Exit codes: 0 success (a won level), 1 a lost or unfinished level or a failed\n"
-           "screenshot, 2 a bad flag or value, an unknown level or a data folder that cannot be\n"
-           "created.\n";
+           "Exit codes: 0 success (a won level; with --autoplay-game every level won), 1 a lost\n"
+           "or unfinished level, a failed check of --autoplay-game or a failed screenshot, 2 a\n"
+           "bad flag or value, an unknown level or a data folder that cannot be created.\n";
 }
 
 void LaunchOptions::ApplySdkOverrides(services::SimulatedSdkSettings& settings) const {
@@ -177,6 +188,12 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
                 error = "--levels needs a count from 1, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--autoplay-game") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, out.autoplayGame) || out.autoplayGame < 1) {
+                error = "--autoplay-game needs a count from 1, not \"" + v + "\"";
+                return false;
+            }
         } else if (a == "--autoplay") {
             out.autoplay = true;
         } else if (a == "--ui-demo") {
@@ -212,6 +229,10 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             error = "unknown flag \"" + a + "\"";
             return false;
         }
+    }
+    if (out.autoplayGame > 0 && (out.level > 0 || out.uiDemo)) {
+        error = "--autoplay-game plays the game's own levels: it does not go with --level or --ui-demo";
+        return false;
     }
     return true;
 }

@@ -22,6 +22,7 @@ struct LaunchOptions {
     int level = 0;          // 0: the menu scene; N: plays regular level N (from 1)
     bool autoplay = false;  // a scripted player plays the level (the current one unless --level)
     int levels = 0;         // without --level: levels to play in a row (0: one headless, endless in a window)
+    int autoplayGame = 0;   // N: a scripted player plays N levels through the game's screens (0: off)
     bool uiDemo = false;    // the interface demo window instead of the demo toy
     bool verbose = false;   // every log line on the console too, not only the player's errors
     bool help = false;

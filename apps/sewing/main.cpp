@@ -2,6 +2,7 @@
 #include "DemoScenes.h"
 #include "LaunchOptions.h"
 
+#include "game/App/Autoplay/SavedProgress.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogFile.h"
@@ -21,6 +22,7 @@
 #include "platform/services/SdlAudio.h"
 #include "platform/services/TcpPinger.h"
 #include "toolkit/ECSGame/DataVersion.h"
+#include "toolkit/ECSGame/SaveFront.h"
 #include "toolkit/core/BuildInfo.h"
 #include "toolkit/core/BuildMode.h"
 #include "toolkit/core/GameTime.h"
@@ -208,6 +210,20 @@ int main(int argc, char** argv) {
         if (!options.screenshot.empty() && !target->WriteScreenshot(options.screenshot)) code = 1;
         if (code == 0) code = Sewing::LevelExitCode();
         Sewing::ReportUnfinishedLevel();
+    }
+    // The scripted game player's last line is what the save file on disk holds now, as the
+    // next start of the game would find it.
+    if (options.autoplayGame > 0) {
+        std::string reason;
+        const auto progress = Brodix::Autoplay::SavedProgress::Read(KestruneTools::ECSGame::SaveFront::path(), reason);
+        if (progress) {
+            std::printf("saved: level index %lld, %lld coins, %lld hints\n", static_cast<long long>(progress->levelIndex),
+                        static_cast<long long>(progress->coins), static_cast<long long>(progress->hints));
+        } else {
+            std::fprintf(stderr, "sewing: %s\n", reason.c_str());
+            code = 1;
+        }
+        std::fflush(stdout);
     }
     services::Audio::Install(nullptr);
     audio.Close();

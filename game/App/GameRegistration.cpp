@@ -7,6 +7,8 @@
 #include "game/App/Closet/RegisterClosetTypes.h"
 #include "game/App/Effects/RegisterEffectsTypes.h"
 #include "game/App/Flow/FlowLinks.h"
+#include "game/App/Flow/BrodixWindows.h"
+#include "game/App/Flow/FlowWindowRegistry.h"
 #include "game/App/Flow/RegisterFlowTypes.h"
 #include "game/App/GameRecords.h"
 #include "game/App/HCAnalyticsManager.h"
@@ -21,6 +23,14 @@
 #include "game/App/Sound/RegisterSoundTypes.h"
 #include "game/App/Store/RegisterStoreTypes.h"
 #include "game/App/Store/StoreLinks.h"
+#include "game/App/Store/BrodixSkinsWindow.h"
+#include "game/App/Store/BrodixStoreWindow.h"
+#include "game/App/Store/GetCoinsWindow.h"
+#include "game/App/Store/NewSkinWindow.h"
+#include "game/App/Windows/BrodixBonusInterruptionWindow.h"
+#include "game/App/Windows/BrodixLoseLevelWindow.h"
+#include "game/App/Windows/BrodixSpecialLevelWindow.h"
+#include "game/App/Windows/BrodixWinLevelWindow.h"
 #include "game/App/Windows/RegisterLoseAndBonusWindowTypes.h"
 #include "game/App/Windows/RegisterWindowsTypes.h"
 #include "game/App/Windows/WindowAds.h"
@@ -43,6 +53,38 @@
 #include "toolkit/UI/Tweens/RegisterTweenComponents.h"
 
 namespace Brodix {
+
+namespace {
+
+// The windows the screen flow opens by class name, with the result flags it reads from each.
+// Registered on every call: a registry reset (tests) is filled again by the next registration.
+void RegisterFlowWindows() {
+    using Flow = UI::BrodixWindows;
+    FlowWindowRegistry::Register<BrodixWinLevelWindow>(
+        std::string(Flow::kWinLevelWindow),
+        [](const BrodixWinLevelWindow& w, std::string_view flag) { return flag == "RestartPressed" && w.RestartPressed; });
+    FlowWindowRegistry::Register<UI::BrodixLoseLevelWindow>(
+        std::string(Flow::kLoseLevelWindow),
+        [](const UI::BrodixLoseLevelWindow& w, std::string_view flag) { return flag == "SkipPressed" && w.SkipPressed; });
+    FlowWindowRegistry::Register<UI::BrodixSpecialLevelWindow>(
+        std::string(Flow::kSpecialLevelWindow),
+        [](const UI::BrodixSpecialLevelWindow& w, std::string_view flag) { return flag == "PlayPressed" && w.PlayPressed; });
+    FlowWindowRegistry::Register<UI::BrodixBonusInterruptionWindow>(
+        std::string(Flow::kBonusInterruptionWindow), [](const UI::BrodixBonusInterruptionWindow& w, std::string_view flag) {
+            return flag == "ContinuePressed" && w.ContinuePressed;
+        });
+    FlowWindowRegistry::Register<NewSkinWindow>(std::string(Flow::kNewSkinWindow), {},
+                                                [](NewSkinWindow& w, const BrodixSkinViewConfig* skin) {
+                                                    if (skin) w.SetSkin(*skin);
+                                                });
+    FlowWindowRegistry::Register<BrodixSkinsWindow>(std::string(Flow::kSkinsWindow));
+    FlowWindowRegistry::Register<BrodixStoreWindow>(std::string(Flow::kStoreWindow));
+    FlowWindowRegistry::Register<GetCoinsWindow>(
+        std::string(Flow::kGetCoinsWindow),
+        [](const GetCoinsWindow& w, std::string_view flag) { return flag == "GetPressed" && w.GetPressed; });
+}
+
+}  // namespace
 
 void RegisterGameTypes(reflect::Registry& registry) {
     // The saved records and the root's controllers first: the root creates its controllers in
@@ -131,6 +173,7 @@ void RegisterGameTypes(reflect::Registry& registry) {
         return sdk && sdk->IsBannerShown;
     };
     RegisterFlowTypes(registry);
+    RegisterFlowWindows();
     // The screen flow sends the game-finished event through the analytics above it.
     FlowLinks::levelFinished = [](const std::string& level, int stars) { HCAnalyticsManager::LevelFinish(level, stars); };
     // A shown level asks the SDK wrapper (which lives above the levels module) for its

@@ -20,9 +20,9 @@
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/UiDemo.h"
 
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/SewingAutoPlayer.h"
-#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/Play/SewingLevel.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Application.h"
@@ -240,12 +240,13 @@ void PlaceCoinPayout() {
     Place("templates/ui/CoinPayout", canvas);
 }
 
-// The canvas over the level (its buttons come with the in-level interface), the event system
-// that routes touches to it, so a press on the interface never starts a drag, and the coin
-// counter.
+// The canvas over the level (its buttons come with the in-level interface), the finger-swipe
+// overlay under it, the event system that routes touches to it, so a press on the interface
+// never starts a drag, and the coin counter.
 void BuildLevelInterface() {
     Place("templates/ui/EventSystem");
     Place("templates/ui/LevelUI");
+    Place("templates/ui/SwipeTutorial");
     PlaceCoinPayout();
 }
 

@@ -5,12 +5,12 @@
 // finger circles the last hole within the thread's reach, so the open stitch is solved every
 // frame while nothing pulls and the level stays in play. Every frame runs one fixed step, and
 // the frame time is set against a phone's 16.7 ms frame budget.
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/SewingAutoPlayer.h"
-#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/Play/SewingHole.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"

@@ -1,7 +1,7 @@
 // One solve of a full thread rope (101 points) against one step of Box2D's rope on 101
 // vertices, the library rope a developer would otherwise reach for. Allocations made inside
 // the timed loop are counted through a replaced global operator new.
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>

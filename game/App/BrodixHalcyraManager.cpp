@@ -1,7 +1,7 @@
 #include "game/App/BrodixHalcyraManager.h"
 
 #include "game/App/BrodixHalcyraLinks.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/services/PublisherSdk.h"
 

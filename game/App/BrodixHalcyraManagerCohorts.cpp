@@ -4,8 +4,8 @@
 // a name that matches none leaves the baseline.
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/SewingLineConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Config/SewingLineConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/services/PublisherSdk.h"

@@ -1,6 +1,6 @@
 #include "game/App/BrodixNoAdsView.h"
 
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/engine/Scene/RoutineWait.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/services/PublisherSdk.h"

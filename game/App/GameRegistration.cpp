@@ -3,6 +3,8 @@
 #include "game/App/Boot/RegisterBootTypes.h"
 #include "game/App/BrodixGeneralConfig.h"
 #include "game/App/BrodixHalcyraLinks.h"
+#include "game/App/BrodixRoot.h"
+#include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/BrodixHalcyraManager.h"
 #include "game/App/Closet/ClosetAds.h"
 #include "game/App/Closet/RegisterClosetTypes.h"
@@ -152,6 +154,18 @@ void RegisterGameTypes(reflect::Registry& registry) {
             if (const BrodixSkinViewConfigs* configs = BrodixSkinViewConfigs::instance())
                 for (const BrodixTipsItemViewConfig& pack : configs->tipItems) ids.push_back(pack.id);
             return ids;
+        };
+    }
+    // The cohort's bonus sequence goes to the live levels controller; without one it is
+    // dropped with an error (the controller then serves its own one-kind sequence).
+    if (!BrodixHalcyraLinks::setBonusSequence) {
+        BrodixHalcyraLinks::setBonusSequence = [](const std::vector<LevelType>& sequence) {
+            BrodixRoot* root = BrodixRoot::instance.get();
+            if (root && root->levels) {
+                root->levels->SetBonusSequence(sequence);
+            } else {
+                engine::Log::Error("the cohort's bonus sequence arrived before the levels controller");
+            }
         };
     }
     // The windows ask the SDK wrapper (which lives above the windows module) for their ads

@@ -1,7 +1,7 @@
 // The game's balance config as the debug panel's config tab shows it: every tuning field in
 // declaration order with its editor, the undo policy as a label, and no row for the in-level
 // button it refers to.
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"

@@ -12,7 +12,7 @@
 #include "game/App/GameRegistration.h"
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/Levels/BrodixLevelsController.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/engine/Scene/Instantiate.h"
 #include "platform/engine/Scene/Resources.h"

@@ -4,7 +4,7 @@
 #include "game/App/Money/BrodixMoneyView.h"
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/Money/RegisterMoneyTypes.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "tests/support/GameRootFixture.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 

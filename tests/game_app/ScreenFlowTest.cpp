@@ -1,13 +1,15 @@
 // The screen flow on the game's real root, levels view and simulated SDK: the first screen,
 // every row of the flow graph (closet off, and closet on against a recording closet) with the
 // SDK completing at once and on demand, one StartLevel per Play press on every path, a window
-// shown again taking its next step once, and the per-level set-up of the in-level buttons.
+// shown again taking its next step once, the per-level set-up of the in-level buttons, and the
+// ordered-holes and dot-to-dot bonus levels played through it.
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/Flow/BrodixClosetWindow.h"
 #include "game/App/Flow/BrodixMainMenuWindow.h"
 #include "game/App/Flow/BrodixWindows.h"
 #include "game/App/Flow/FlowLinks.h"
 #include "game/App/Flow/FlowWindowRegistry.h"
+#include "game/App/Flow/SimpleTutorial.h"
 #include "game/App/Flow/IToysClosetFlow.h"
 #include "game/App/GameRegistration.h"
 #include "game/App/Level/BonusBorders.h"
@@ -20,10 +22,15 @@
 #include "game/App/Money/BrodixMoneyController.h"
 #include "game/App/Money/BrodixTipsCountController.h"
 #include "game/App/Skins/BrodixSkinViewConfigs.h"
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/GameManager.h"
+#include "game/Sewing/Play/ISewingNeedle.h"
+#include "game/Sewing/SewChain/SewChainManager.h"
+#include "game/Sewing/StarChain/StarChainManager.h"
 #include "platform/engine/Input/Input.h"
 #include "platform/engine/Scene/Instantiate.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Core/Graphic.h"
 #include "platform/ui/Core/Label.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/engine/Scene/Resources.h"
@@ -643,6 +650,107 @@ TEST_P(ScreenFlowTest, RestartAndHomeButtonRows) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"closet"});
     EXPECT_EQ(closet.calls, std::vector<std::string>{"hide"});
     IToysClosetFlow::Install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The ordered-holes and dot-to-dot bonus levels played through the flow with the shipped level
+// interface and swipe overlay: each comes with its own manager, hides the hint and undo
+// buttons, hides the restart button while the countdown may still interrupt it and shows it
+// once the level is restarted (still the bonus level), and brings the swipe overlay back after
+// each drag when the cohort asks for it.
+TEST_P(ScreenFlowTest, ChainBonusLevelsComeWithTheirButtonsSwipeOverlayAndRestart) {
+    struct Row {
+        const char* name;
+        LevelType type;
+        const char* level;
+        bool (*isModeManager)(const Sewing::SewingManager*);
+    };
+    const Row rows[] = {
+        {"ordered holes", LevelType::Bonus_SewChain, "templates/levels/SewChain1",
+         [](const Sewing::SewingManager* m) { return dynamic_cast<const Sewing::SewChainManager*>(m) != nullptr; }},
+        {"dot to dot", LevelType::Bonus_StarChain, "templates/levels/StarChain1",
+         [](const Sewing::SewingManager* m) { return dynamic_cast<const Sewing::StarChainManager*>(m) != nullptr; }},
+    };
+    tween::TweenManager::Instance().AttachTo(*eng);  // the overlay's fades
+    for (const Row& row : rows)
+        view->_levelSequences.push_back(LevelsSequence{row.type, {engine::Resources::LoadTemplate(row.level)}});
+    ASSERT_NE(engine::Instantiate(engine::Resources::LoadTemplate("templates/ui/LevelUI")), nullptr);
+    ASSERT_NE(engine::Instantiate(engine::Resources::LoadTemplate("templates/ui/SwipeTutorial")), nullptr);
+    Steps(1);
+    Brodix::UI::SimpleTutorial* swipe = Brodix::UI::SimpleTutorial::instance();
+    ASSERT_NE(swipe, nullptr);
+    ASSERT_FALSE(swipe->_graphics.empty());
+    ASSERT_TRUE(swipe->_graphics[0]);
+    const ui::Graphic& finger = *swipe->_graphics[0];
+    const float shownAlpha = swipe->_startOpacity.at(0);
+    ASSERT_GT(shownAlpha, 0.0f);
+    config->showHints = config->showUndo = true;
+    config->bonusLevelInterruption = true;
+    config->showSimpleTutorialOnBonusLevels = true;
+    Init();
+
+    int index = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Each row a level of its own: a bonus level shares the index of the level it follows.
+        SetIndex(++index);
+        levels->SetBonusSequence({row.type});
+        windows->GoToNextLevel(true);
+        Steps(2);
+        ASSERT_TRUE(row.isModeManager(Sewing::SewingManager::instance())) << "the template's own manager";
+        EXPECT_EQ(levels->currLevelType, row.type);
+        EXPECT_TRUE(LevelLinks::IsChainBonusLevel());
+        EXPECT_FALSE(BrodixTipButton::instance()->gameObject().activeSelf());
+        EXPECT_FALSE(BrodixUndoButton::instance()->gameObject().activeSelf());
+        EXPECT_FALSE(BrodixRestartButton::instance()->gameObject().activeSelf()) << "a bonus level just entered";
+        EXPECT_FLOAT_EQ(finger.color.a, shownAlpha) << "the overlay shows at once under the menu";
+
+        PressPlay();
+        Steps(1);
+        EXPECT_FLOAT_EQ(finger.color.a, 0.0f) << "hidden on Play";
+        Sewing::ISewingNeedle* head = Sewing::SewingManager::instance()->sewingNeedle();
+        ASSERT_NE(head, nullptr);
+        int drags = 0, dragEnds = 0;
+        head->onBeginDrag().Add([&] { ++drags; });
+        head->onEndDrag().Add([&] { ++dragEnds; });
+        engine::Input::InjectPointer(0, engine::TouchPhase::Began, {540, 1100});
+        Steps(2);
+        engine::Input::InjectPointer(0, engine::TouchPhase::Moved, {560, 1150});
+        Steps(2);
+        EXPECT_FLOAT_EQ(finger.color.a, 0.0f);
+        engine::Input::InjectPointer(0, engine::TouchPhase::Ended, {560, 1150});
+        Steps(70);
+        EXPECT_EQ(drags, 1);
+        EXPECT_EQ(dragEnds, 1);
+        EXPECT_NEAR(finger.color.a, shownAlpha, 1e-3) << "a drag's end fades the overlay back in";
+
+        windows->OnRestartPressed();
+        Steps(2);
+        EXPECT_TRUE(row.isModeManager(Sewing::SewingManager::instance())) << "the restart reloads the bonus level";
+        EXPECT_TRUE(levels->isBonusLevel);
+        EXPECT_EQ(levels->currLevelType, row.type);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"menu"});
+        EXPECT_TRUE(BrodixRestartButton::instance()->gameObject().activeSelf()) << "the same level again";
+        EXPECT_FALSE(BrodixTipButton::instance()->gameObject().activeSelf());
+        EXPECT_FALSE(BrodixUndoButton::instance()->gameObject().activeSelf());
+        PressPlay();
+        Steps(1);
+        // Back to the regular level for the next row.
+        windows->GoToNextLevel(false);
+        Steps(2);
+        EXPECT_FALSE(LevelLinks::IsChainBonusLevel());
+    }
+    // On a regular level the overlay stays away after a drag.
+    PressPlay();
+    Steps(1);
+    engine::Input::InjectPointer(0, engine::TouchPhase::Began, {540, 1100});
+    Steps(2);
+    engine::Input::InjectPointer(0, engine::TouchPhase::Ended, {560, 1150});
+    Steps(70);
+    EXPECT_FLOAT_EQ(finger.color.a, 0.0f);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // recorded in one list.
 #include "game/App/BrodixHalcyraLinks.h"
 #include "game/App/BrodixHalcyraManager.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Component.h"
 #include "platform/engine/Engine.h"

@@ -8,7 +8,7 @@
 #include "game/App/GameRegistration.h"
 #include "game/App/Store/StoreLinks.h"
 #include "game/App/Windows/WindowAds.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/engine/Scene/Application.h"
 #include "platform/engine/Scene/Instantiate.h"
 #include "platform/engine/Scene/Resources.h"

@@ -20,7 +20,7 @@
 #include "game/App/Levels/BrodixFlowLinks.h"
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/engine/Input/Input.h"
 #include "platform/engine/Input/InputScript.h"
 #include "platform/engine/Scene/Instantiate.h"

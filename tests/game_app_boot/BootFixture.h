@@ -3,7 +3,7 @@
 // SDK that is ready only when a test says so, the game config in the scene, and a game root
 // whose levels controller's current index a test sets.
 #include "game/App/Boot/RegisterBootTypes.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Engine.h"

@@ -5,7 +5,7 @@
 // with its object.
 #include "tests/game_app_closet/ClosetPartsFixture.h"
 
-#include "game/Sewing/ClothShape.h"
+#include "game/Sewing/Shapes/ClothShape.h"
 #include "platform/engine/Input/Shortcuts.h"
 #include "platform/render/Outline/Outline.h"
 #include "tests/support/ErrorLog.h"

@@ -9,7 +9,7 @@
 #include "game/App/Levels/BrodixFlowLinks.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Levels/RegisterLevelsTypes.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/engine/Scene/Resources.h"
 #include "platform/services/PublisherSdk.h"
 #include "platform/services/SimulatedPublisherSdk.h"

@@ -2,7 +2,7 @@
 // and the countdown bar's fill.
 #include "game/App/Level/DifficultyLabel.h"
 #include "game/App/Level/UISpark.h"
-#include "game/Sewing/LevelTimerView.h"
+#include "game/Sewing/Timer/LevelTimerView.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene/SceneObject.h"

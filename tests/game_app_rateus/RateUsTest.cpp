@@ -4,7 +4,7 @@
 #include "game/App/RateUs/BrodixRateAppController.h"
 #include "game/App/RateUs/BrodixRateAppWindow.h"
 #include "game/App/RateUs/RegisterRateUsTypes.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/ecs/World.h"
 #include "platform/engine/Scene/Application.h"

@@ -2,9 +2,9 @@
 // test and its thresholds, mesh bounds, and the glide back and the baked poses.
 #include "SewingTestScene.h"
 
-#include "game/Sewing/SewingCloth.h"
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingToy.h"
+#include "game/Sewing/Play/SewingCloth.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingToy.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/TargetTweens.h"
 

@@ -6,11 +6,11 @@
 
 #include "tests/game_sewing/PixelProbe.h"
 
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/ITightButton.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Host/ITightButton.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingManager.h"
-#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/Play/SewingManager.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
 #include "platform/engine/Scene/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"

@@ -3,10 +3,10 @@
 // none below the ads level or once a hint is used, none while paused; the bonus countdown
 // only on a bonus level entered afresh, ending after its time and destroyed by the end of the
 // level; and the stars.
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/GameManager.h"
-#include "game/Sewing/IGameManagerHost.h"
-#include "game/Sewing/LevelTimer.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/GameManager.h"
+#include "game/Sewing/Host/IGameManagerHost.h"
+#include "game/Sewing/Timer/LevelTimer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene/SceneObject.h"

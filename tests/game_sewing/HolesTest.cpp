@@ -2,11 +2,11 @@
 // hole link and which stitches get joints, and the registration of parts and holes.
 #include "SewingTestScene.h"
 
-#include "game/Sewing/SewingCloth.h"
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingLineConfig.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Config/SewingLineConfig.h"
+#include "game/Sewing/Play/SewingCloth.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/engine/Input/Input.h"
 #include "platform/engine/Input/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"

@@ -2,9 +2,9 @@
 #include "SewingTestScene.h"
 
 #include "game/Sewing/LevelLinter.h"
-#include "game/Sewing/SewingLevel.h"
-#include "game/Sewing/SewingThreadSpine.h"
-#include "game/Sewing/SewingToy.h"
+#include "game/Sewing/Play/SewingLevel.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingToy.h"
 #include "platform/engine/Scene/Resources.h"
 
 #include <unistd.h>

@@ -4,11 +4,11 @@
 // colour.
 #include "tests/game_sewing/PixelProbe.h"
 
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/SewingHole.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingManager.h"
-#include "game/Sewing/SewingNeedle.h"
+#include "game/Sewing/Play/SewingManager.h"
+#include "game/Sewing/Play/SewingNeedle.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input/Input.h"

@@ -1,5 +1,5 @@
 // Counts heap allocations made by rope solves through a replaced global operator new.
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>

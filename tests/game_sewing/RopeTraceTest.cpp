@@ -3,7 +3,7 @@
 // scenario. The hashes were recorded from the rope as it shipped; a change to how the rope is
 // built or dispatched that moves any point by any amount fails here. Set KT_PRINT_ROPE_TRACE=1
 // to print the hashes (only to record them again after a deliberate change of the rope rules).
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // places, from the neighbour it was placed from, and what it returns is where the point stays;
 // a rope without the second tip walk ends its open solve with the start walk; a rope without
 // the hook solves exactly as the regular rope.
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // at half the full-turn depth and 15 from it on, shows the part pushed through on the far side,
 // captures the hole exactly once when its back end has passed it, and backs out without a
 // capture and without locking again until its point has left the hole.
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/SewingHole.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingManager.h"
-#include "game/Sewing/SewingNeedle.h"
-#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingManager.h"
+#include "game/Sewing/Play/SewingNeedle.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input/Input.h"

@@ -3,11 +3,11 @@
 // hole, the thread's end mark, the fade-out, and the width reset.
 #include "SewingTestScene.h"
 
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingManager.h"
-#include "game/Sewing/SewingThreadLineRenderer.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingManager.h"
+#include "game/Sewing/Play/SewingThreadLineRenderer.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "platform/engine/Scene/Resources.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"

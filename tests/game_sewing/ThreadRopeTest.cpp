@@ -1,4 +1,4 @@
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"

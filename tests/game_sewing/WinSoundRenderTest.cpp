@@ -1,7 +1,7 @@
 // A short run rendered through SDL's file-writing audio driver ("disk"): a level object with
 // the shipped sound and music, started and won, mixes audible samples into the file; with the
 // sound and music switches off the file holds only silence.
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "platform/services/Audio/SdlAudio.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/support/AudioFixture.h"

@@ -2,7 +2,7 @@
 // the nails rules, the scripted player wins each of them with three stars through injected
 // pointer input, and the linter rejects broken copies. The nails manager's tightening test
 // counts only a real pull and automatic tightening.
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/Nails/NailsLevelLinter.h"
 #include "game/Sewing/Nails/NailsRegistration.h"
@@ -11,7 +11,7 @@
 #include "game/Sewing/Nails/SewingNailsThreadSpine.h"
 #include "game/Sewing/SewingAutoPlayer.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene/Instantiate.h"

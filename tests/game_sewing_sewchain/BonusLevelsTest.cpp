@@ -4,13 +4,13 @@
 // three stars through injected pointer input, also as the guided retry of a spent hint.
 #include "tests/game_sewing_sewchain/SewChainFixture.h"
 
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/SewChain/SewChainLevelLinter.h"
 #include "game/Sewing/SewingAutoPlayer.h"
-#include "game/Sewing/SewingHelp.h"
-#include "game/Sewing/SewingLevel.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingHelp.h"
+#include "game/Sewing/Play/SewingLevel.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/engine/Scene/Resources.h"
 #include "platform/engine/Scene/Template.h"
 

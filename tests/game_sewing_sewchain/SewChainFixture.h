@@ -2,15 +2,15 @@
 // An ordered-holes level built as the game builds it, stepped at 60 frames a second, with
 // helpers that carry the thread tip around without a drag (the thread head takes the points
 // and the manager looks in the next frame).
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "game/Sewing/SewChain/SewChainCamera.h"
 #include "game/Sewing/SewChain/SewChainManager.h"
 #include "game/Sewing/SewChain/SewChainRegistration.h"
-#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/Play/SewingHole.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingNeedle1.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene/SceneObject.h"

@@ -8,7 +8,7 @@
 #include "game/Sewing/SewChain/HoleLighter.h"
 #include "game/Sewing/SewChain/SewChainThreadLineRenderer.h"
 #include "platform/render/LineRenderer.h"
-#include "game/Sewing/SewingLineConfig.h"
+#include "game/Sewing/Config/SewingLineConfig.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // the last dot leaves its arriving thread's colour alone; a dot's light grows, pulses, is
 // re-aimed without fading its number in again, and goes out; a dot without numbers never shows
 // its label; the picture registers, numbers and chains only the dots that are active.
-#include "game/Sewing/SewingLevel.h"
-#include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingLevel.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "game/Sewing/StarChain/StarChainImage.h"
 #include "game/Sewing/StarChain/StarChainManager.h"

@@ -2,11 +2,11 @@
 // with the mode's rules, the linter rejects broken copies, and the scripted player joins every
 // picture through injected pointer input (the view zooming and following as it goes) until the
 // picture is shown and the level won.
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/LevelLinter.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "game/Sewing/StarChain/StarChainAutoPlayer.h"
 #include "game/Sewing/StarChain/StarChainCamera.h"
 #include "game/Sewing/StarChain/StarChainHole.h"

@@ -4,12 +4,13 @@
 // when every thread is already tight), the drawing that goes on after the end, and the win 2 s
 // of real time after the picture, even at time scale 0, ending with its level; the W and Space
 // shortcuts, live only through the shortcut service.
-#include "game/Sewing/GameManager.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingThreadLineRenderer.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/GameManager.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingThreadLineRenderer.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "game/Sewing/StarChain/StarChainImage.h"
+#include "game/Sewing/Host/InLevelButtons.h"
 #include "game/Sewing/StarChain/StarChainManager.h"
 #include "game/Sewing/StarChain/StarChainRegistration.h"
 #include "game/Sewing/StarChain/StarChainThreadSpine.h"
@@ -86,6 +87,7 @@ protected:
         eng->Step();
     }
     void TearDown() override {
+        Sewing::InLevelButtons::Reset();
         engine::Shortcuts::SetLive(false);
         engine::Time::SetTimeScale(1.0f);
         eng.reset();
@@ -150,6 +152,8 @@ TEST_F(StarChainModeTest, ATapTakesDotOneUnlessTheDebugPanelIsShown) {
 }
 
 TEST_F(StarChainModeTest, OnlyTheNextDotIsReached) {
+    std::vector<bool> restartInteractable;
+    Sewing::InLevelButtons::restartInteractable = [&](bool on) { restartInteractable.push_back(on); };
     manager->TakeFirstHole();
     manager->TakeFirstHole();  // does nothing a second time
     ASSERT_EQ(manager->lines.size(), 1u);
@@ -160,10 +164,12 @@ TEST_F(StarChainModeTest, OnlyTheNextDotIsReached) {
     EXPECT_FALSE(DotAt(2).IsTaken());
     EXPECT_FALSE(DotAt(1).IsTaken());
     EXPECT_EQ(manager->lines.size(), 1u);
-    // Back over B: reached.
+    EXPECT_TRUE(restartInteractable.empty());
+    // Back over B: reached, and the restart button wakes up.
     DrawTo({2.0f, 0.0f, 0.0f});
     EXPECT_TRUE(DotAt(1).IsTaken());
     EXPECT_EQ(manager->lines.size(), 2u);
+    EXPECT_EQ(restartInteractable, std::vector<bool>{true});
 }
 
 TEST_F(StarChainModeTest, ADotIsReachedOnlyWithEnoughThreadFromTheDotBeforeAndWithinItsActiveRadius) {

@@ -3,10 +3,10 @@
 // colour picture yet; finished, the colour picture is shown and the numbers are gone.
 #include "tests/game_sewing/PixelProbe.h"
 
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/SewingLevelLoader.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "game/Sewing/StarChain/StarChainAutoPlayer.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "game/Sewing/StarChain/StarChainManager.h"

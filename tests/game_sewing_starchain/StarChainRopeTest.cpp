@@ -3,7 +3,7 @@
 // reports full tightness in the call that reaches it; a closed stitch never aims beyond its end
 // dot; the open rope walks only from its tip while thread is paid out.
 #include "game/Sewing/StarChain/StarChainThreadRope.h"
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 
 #include <gtest/gtest.h>
 

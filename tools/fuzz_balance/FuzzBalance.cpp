@@ -2,7 +2,7 @@
 // the game's config and a config with a field of every other kind the text form has. An import
 // either applies or throws BalanceImportError having changed nothing; the values it applied
 // export to a text that imports again to the same text. Anything else aborts.
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene/SceneObject.h"

@@ -9,13 +9,16 @@
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Money/BrodixMoneyController.h"
 #include "game/App/Windows/BrodixWinLevelWindow.h"
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/SewingAutoPlayer.h"
+#include "game/Sewing/StarChain/StarChainAutoPlayer.h"
+#include "game/Sewing/StarChain/StarChainManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Application.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/engine/Time/Time.h"
 
+#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -135,6 +138,8 @@ void ScriptedGamePlayer::OnResult(bool won) {
     winPending_ = true;
     winWindowSeen_ = false;
     winBonus_ = bonus;
+    const BrodixLevelsController* played = Levels();
+    winKind_ = played ? std::string(boost::describe::enum_to_string(played->currLevelType, "?")) : std::string("?");
     barTried_ = false;
     specialTried_ = false;
     winLevel_ = number;
@@ -163,8 +168,8 @@ void ScriptedGamePlayer::ReportWinWhenPaid() {
         if (credited == rewardAtWin_ * multiplier) matches = true;
     if (!matches)
         Fail(fmt::format("the win of level {0} credited {1} coins for a reward of {2}", winLevel_, credited, rewardAtWin_));
-    const std::string line = winBonus_ ? fmt::format("bonus level {0}: win, {1} stars, +{2} coins", bonusPlayed_ + 1,
-                                                     winStars_, credited)
+    const std::string line = winBonus_ ? fmt::format("bonus level {0}: win, {1} stars, +{2} coins ({3})", bonusPlayed_ + 1,
+                                                     winStars_, credited, winKind_)
                                        : fmt::format("level {0}: win, {1} stars, +{2} coins", winLevel_, winStars_, credited);
     Print(line);
     if (winBonus_) {
@@ -186,7 +191,12 @@ void ScriptedGamePlayer::CheckStartCount() {
 void ScriptedGamePlayer::StartSewingWhenPlaying() {
     if (!sewPending_ || finger_->busy() || !level_) return;
     if (!BrodixLevelsController::isPlaying() || MenuShown()) return;
-    level_->gameObject().AddComponent<Sewing::SewingAutoPlayer>();
+    // A dot-to-dot picture is joined by its own scripted player; every other kind is sewn.
+    if (dynamic_cast<const Sewing::StarChainManager*>(Sewing::SewingManager::instance())) {
+        level_->gameObject().AddComponent<Sewing::StarChainAutoPlayer>();
+    } else {
+        level_->gameObject().AddComponent<Sewing::SewingAutoPlayer>();
+    }
     sewPending_ = false;
 }
 

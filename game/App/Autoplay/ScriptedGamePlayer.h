@@ -1,9 +1,11 @@
 #pragma once
 // A scripted player of the whole game: from the main menu it plays `levelsToPlay` regular
 // levels through the real screens, pressing every button with a ScriptedFinger (never calling
-// a handler) and sewing each level with the level autoplay (Sewing::SewingAutoPlayer). It
+// a handler) and sewing each level with the level autoplay (Sewing::SewingAutoPlayer; a
+// dot-to-dot picture with Sewing::StarChainAutoPlayer). It
 // reports one line per level once the level's coins are paid:
-//   "level 3: win, 3 stars, +150 coins"    (a bonus level: "bonus level 1: win, ...")
+//   "level 3: win, 3 stars, +150 coins"
+//   "bonus level 1: win, 3 stars, +260 coins (Bonus_SewChain)"   (with the level's kind)
 // and ends the run (Application::Quit) when the flow is back at the main menu after the last
 // one. A component the executable adds to the game's scene; other scripted players reuse it.
 //
@@ -92,6 +94,7 @@ private:
     bool winPending_ = false;
     bool winWindowSeen_ = false;
     bool winBonus_ = false;
+    std::string winKind_;  // the won level's kind, named on a bonus level's line
     bool barTried_ = false;
     bool specialTried_ = false;  // the bonus offer's video was asked for in this showing
     int winLevel_ = 0;

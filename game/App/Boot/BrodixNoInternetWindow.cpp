@@ -1,7 +1,7 @@
 #include "game/App/Boot/BrodixNoInternetWindow.h"
 
 #include "game/App/Boot/ConnectionChecker.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Ref.h"
 #include "platform/engine/Scene/Resources.h"

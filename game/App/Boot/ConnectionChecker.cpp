@@ -1,6 +1,6 @@
 #include "game/App/Boot/ConnectionChecker.h"
 
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/RoutineWait.h"
 #include "platform/engine/Time/Time.h"

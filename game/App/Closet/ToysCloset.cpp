@@ -15,7 +15,7 @@
 #include "game/App/Levels/BrodixLevelView.h"
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Instantiate.h"
 #include "platform/engine/Scene/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "game/App/Closet/ClosetPointer.h"
 #include "game/App/Closet/IToysClosetHost.h"
-#include "game/Sewing/MouseTouchUtils.h"
+#include "game/Sewing/Host/MouseTouchUtils.h"
 #include "platform/engine/Time/Time.h"
 #include "platform/tween/TargetTweens.h"
 

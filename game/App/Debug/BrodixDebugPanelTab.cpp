@@ -6,7 +6,7 @@
 #include "game/App/Levels/BrodixFlowLinks.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Money/BrodixTipsCountController.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/services/PublisherSdk.h"

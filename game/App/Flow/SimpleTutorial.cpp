@@ -2,6 +2,7 @@
 
 #include "game/App/Flow/BrodixWindows.h"
 #include "game/App/Level/LevelLinks.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/base/Log.h"
 #include "platform/tween/TargetTweens.h"
 #include "platform/ui/Core/Graphic.h"
@@ -13,6 +14,10 @@ void SimpleTutorial::Awake() {
     // The level manager shows and hides the overlay at once through its host.
     LevelLinks::showSwipeTutorial = [](bool show) {
         if (SimpleTutorial* tutorial = instance()) tutorial->Show(show, true);
+    };
+    // The sewing managers hide it as a drag begins and fade it back in as it ends.
+    Sewing::SewingManager::showSimpleTutorial = [](bool show, bool instant) {
+        if (SimpleTutorial* tutorial = instance()) tutorial->Show(show, instant);
     };
     _startOpacity.clear();
     for (const auto& graphic : _graphics) _startOpacity.push_back(graphic ? static_cast<float>(graphic->color.a) : 1.0f);

@@ -6,7 +6,7 @@
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Money/BrodixMoneyController.h"
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "game/Sewing/SewingAutoPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Application.h"

@@ -10,7 +10,7 @@
 // level; the undo button under the same index and kind rule with GameConfig.showUndo; the
 // pop-up hint in its used face when a hint was used on the level, hidden otherwise; the
 // restart button not pressable until the first capture.
-#include "game/Sewing/IGameManagerHost.h"
+#include "game/Sewing/Host/IGameManagerHost.h"
 #include "toolkit/core/Scene/ComponentHasInstance.h"
 
 #include <boost/describe/class.hpp>

@@ -1,7 +1,7 @@
 #include "game/App/Level/BrodixPopupHintButton.h"
 
 #include "game/App/Level/LevelLinks.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/engine/Time/Time.h"
 #include "platform/tween/Sequence.h"

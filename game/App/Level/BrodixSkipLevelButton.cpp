@@ -1,8 +1,8 @@
 #include "game/App/Level/BrodixSkipLevelButton.h"
 
 #include "game/App/Level/LevelLinks.h"
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/engine/Scene/SceneObject.h"
 
 namespace Brodix {

@@ -1,8 +1,8 @@
 #include "game/App/Level/BrodixTipButton.h"
 
 #include "game/App/Level/LevelLinks.h"
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/InLevelButtons.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Host/InLevelButtons.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Core/Label.h"
 #include "toolkit/ECSGame/PlayerMoneyController.h"

@@ -13,7 +13,7 @@
 #include "game/App/Level/CoreGameTopButton.h"
 #include "game/App/Level/DifficultyLabel.h"
 #include "game/App/Level/UISpark.h"
-#include "game/Sewing/LevelTimerView.h"
+#include "game/Sewing/Timer/LevelTimerView.h"
 #include "platform/engine/Scene/ComponentTypes.h"
 #include "toolkit/ECSGame/Levels/RegisterLevelFlowViews.h"
 #include "toolkit/ECSGame/Locations/RegisterLocationViews.h"

@@ -1,7 +1,7 @@
 #include "game/App/Levels/BrodixLevelView.h"
 
 #include "game/App/Levels/LevelConfig.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/RoutineWait.h"
 #include "platform/engine/Scene/SceneObject.h"

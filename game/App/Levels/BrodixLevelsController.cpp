@@ -2,8 +2,8 @@
 
 #include "game/App/Levels/BrodixFlowLinks.h"
 #include "game/App/Levels/BrodixMoneyConfig.h"
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/GameManager.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/GameManager.h"
 #include "platform/base/Log.h"
 #include "platform/services/PublisherSdk.h"
 #include "toolkit/ECSGame/ECSUtils.h"

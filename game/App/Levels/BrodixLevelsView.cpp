@@ -2,7 +2,7 @@
 
 #include "game/App/Levels/BrodixLevelsController.h"
 #include "game/App/Levels/LevelsConfig.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "game/Sewing/SewingLevelLoader.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Resources.h"

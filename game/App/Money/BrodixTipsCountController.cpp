@@ -1,6 +1,6 @@
 #include "game/App/Money/BrodixTipsCountController.h"
 
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/App/RateUs/BrodixRateAppController.h"
 
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "toolkit/ECSGame/ECSUtils.h"
 #include "toolkit/ECSGame/LocationsController.h"

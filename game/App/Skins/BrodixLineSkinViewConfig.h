@@ -1,7 +1,7 @@
 #pragma once
 // One configured thread skin: a skin with the thread's material.
 #include "game/App/Skins/BrodixSkinViewConfig.h"
-#include "game/Sewing/ThreadMaterial.h"
+#include "game/Sewing/Thread/ThreadMaterial.h"
 
 #include <boost/describe/class.hpp>
 

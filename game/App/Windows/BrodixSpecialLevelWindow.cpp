@@ -3,7 +3,7 @@
 #include "game/App/Level/LevelLinks.h"
 #include "game/App/Levels/BrodixLevelsView.h"
 #include "game/App/Windows/ResultWindowAds.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/RoutineWait.h"
 #include "platform/engine/Scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "game/App/Windows/ResultWindowAds.h"
 
 #include "game/App/Level/LevelLinks.h"
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/base/Log.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "game/Sewing/Extras/DebugStianunie.h"
 
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/engine/Time/Time.h"
 #include "platform/ui/Core/Image.h"

@@ -1,6 +1,6 @@
 #include "game/Sewing/Extras/ReversHolesConnector.h"
 
-#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/Play/SewingHole.h"
 #include "platform/engine/Scene/SceneObject.h"
 
 namespace Brodix {

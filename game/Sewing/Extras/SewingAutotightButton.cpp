@@ -1,9 +1,9 @@
 #include "game/Sewing/Extras/SewingAutotightButton.h"
 
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/ISewingNeedle.h"
-#include "game/Sewing/SewingLineConfig.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Config/SewingLineConfig.h"
+#include "game/Sewing/Play/ISewingNeedle.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/ui/Widgets/Button.h"
 #include "platform/ui/Core/Image.h"

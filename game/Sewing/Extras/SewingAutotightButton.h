@@ -7,7 +7,7 @@
 //
 // The component sits on an object that stays active; `button`'s object is what shows and
 // hides. instance() reads empty once the button is gone.
-#include "game/Sewing/ITightButton.h"
+#include "game/Sewing/Host/ITightButton.h"
 #include "platform/engine/Scene/Ref.h"
 #include "toolkit/core/Scene/ComponentHasInstance.h"
 

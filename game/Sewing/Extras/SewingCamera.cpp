@@ -1,6 +1,6 @@
 #include "game/Sewing/Extras/SewingCamera.h"
 
-#include "game/Sewing/GameConfig.h"
+#include "game/Sewing/Config/GameConfig.h"
 #include "platform/engine/Scene/Object.h"
 #include "platform/render/Outline/OutlineEffect.h"
 

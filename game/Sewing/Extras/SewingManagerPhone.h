@@ -1,7 +1,7 @@
 #pragma once
 // A sewing manager whose level shows a phone picture: when the end-of-level centring starts,
 // the phone's sprite shows the win picture.
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/render/Sprite.h"
 
 namespace render {

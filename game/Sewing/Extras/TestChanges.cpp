@@ -1,7 +1,7 @@
 #include "game/Sewing/Extras/TestChanges.h"
 
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/SewingManager.h"
 
 namespace Brodix {
 

@@ -7,7 +7,7 @@
 //
 // Plain model like its base: the nails spine copies the nails' circles into `nails` before each
 // solve (SewingNailsThreadSpine::SyncAnchors). A solve still never allocates.
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,6 +1,6 @@
 #include "game/Sewing/Nails/SewingNailsLineRenderer.h"
 
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 
 namespace PointNumbers {
 

@@ -3,7 +3,7 @@
 // (z -1, in front of the cloth) to the line renderer; while the level runs the thread
 // renderer's own drawing after all per-frame work replaces them, so the raw drawing is what
 // stays visible once the level has ended.
-#include "game/Sewing/SewingThreadLineRenderer.h"
+#include "game/Sewing/Play/SewingThreadLineRenderer.h"
 
 #include <boost/describe/class.hpp>
 

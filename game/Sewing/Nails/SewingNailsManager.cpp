@@ -1,8 +1,8 @@
 #include "game/Sewing/Nails/SewingNailsManager.h"
 
 #include "game/Sewing/Nails/SewingNailsNail.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 
 namespace Sewing {
 

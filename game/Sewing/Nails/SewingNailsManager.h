@@ -3,7 +3,7 @@
 // nails rope of every stitch wraps around (SewingNailsThreadSpine reads them here). Its
 // tightening test counts only a real pull of the thread and automatic tightening; the hint
 // replay's tightening does not make the level's imperfect-finish check see tightening.
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/engine/Scene/Ref.h"
 
 #include <boost/describe/class.hpp>

@@ -5,7 +5,7 @@
 // nails rope is used only with the nails manager: without one (logged once) the rope has no
 // nails and behaves as the regular rope.
 #include "game/Sewing/Nails/NailsThreadRope.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,8 +1,8 @@
 #include "game/Sewing/SewChain/SewChainCamera.h"
 
 #include "game/Sewing/SewChain/SewChainManager.h"
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/Camera.h"

@@ -17,7 +17,7 @@
 // lights (and switches drag tightening off again when the last hole was freed), and raises
 // HoleReleased(hole). So an undo never leaves the level waiting for a hole it can no longer
 // take.
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "platform/engine/Scene/Event.h"
 #include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"

@@ -4,7 +4,7 @@
 #include "game/Sewing/SewChain/SewChainCamera.h"
 #include "game/Sewing/SewChain/SewChainManager.h"
 #include "game/Sewing/SewChain/SewChainThreadLineRenderer.h"
-#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
 #include "game/Sewing/SewingRegistration.h"
 #include "platform/engine/Scene/ComponentTypes.h"
 

@@ -2,7 +2,7 @@
 // The thread renderer of an ordered-holes level: no stitch shows the thread's head sprite (the
 // thread head alone marks the tip), and a finished stitch narrows towards its end hole, with
 // its own start and end widths.
-#include "game/Sewing/SewingThreadLineRenderer.h"
+#include "game/Sewing/Play/SewingThreadLineRenderer.h"
 
 #include <boost/describe/class.hpp>
 

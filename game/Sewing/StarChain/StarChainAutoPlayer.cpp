@@ -1,9 +1,9 @@
 #include "game/Sewing/StarChain/StarChainAutoPlayer.h"
 
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
 #include "game/Sewing/StarChain/StarChainCamera.h"
 #include "game/Sewing/StarChain/StarChainManager.h"
 #include "platform/engine/Scene/Application.h"

@@ -2,7 +2,7 @@
 
 #include "game/Sewing/StarChain/StarChainThreadLineRenderer.h"
 #include "game/Sewing/StarChain/WorldLabel.h"
-#include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
 #include "platform/base/Random.h"
 #include "platform/engine/Scene/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"

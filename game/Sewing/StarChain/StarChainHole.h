@@ -10,7 +10,7 @@
 //
 // Light: dark -> lit (SetLight: grows to its scale over lightScaleDelay, then pulses endlessly)
 // -> out (HideLight: swells, shrinks to nothing and is deactivated).
-#include "game/Sewing/SewingHole.h"
+#include "game/Sewing/Play/SewingHole.h"
 #include "platform/engine/Scene/Ref.h"
 #include "platform/render/Color.h"
 

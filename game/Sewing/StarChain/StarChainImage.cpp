@@ -1,7 +1,7 @@
 #include "game/Sewing/StarChain/StarChainImage.h"
 
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Scene/Instantiate.h"

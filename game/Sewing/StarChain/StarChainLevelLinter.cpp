@@ -1,7 +1,7 @@
 #include "game/Sewing/StarChain/StarChainLevelLinter.h"
 
 #include "game/Sewing/LevelLinter.h"
-#include "game/Sewing/SewingLevel.h"
+#include "game/Sewing/Play/SewingLevel.h"
 #include "game/Sewing/StarChain/StarChainCamera.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "game/Sewing/StarChain/StarChainImage.h"

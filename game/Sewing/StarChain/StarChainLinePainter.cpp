@@ -1,8 +1,8 @@
 #include "game/Sewing/StarChain/StarChainLinePainter.h"
 
 #include "game/Line/LineConfig.h"
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "platform/engine/Input/Shortcuts.h"
 #include "platform/physics/TargetJoint2D.h"
 

@@ -6,7 +6,7 @@
 // telling the sewing manager. Dots belong to no cloth part, so these stitches have no joints.
 // The rope (StarChainThreadSpine) and the renderer (StarChainThreadLineRenderer) sit on the
 // same object.
-#include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
 
 #include <boost/describe/class.hpp>
 

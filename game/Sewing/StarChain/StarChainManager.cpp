@@ -2,15 +2,16 @@
 
 #include "game/App/Effects/EffectsManager.h"
 #include "game/App/Sound/BrodixSoundManager.h"
-#include "game/Sewing/GameConfig.h"
-#include "game/Sewing/GameManager.h"
-#include "game/Sewing/ISewingNeedle.h"
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingLevel.h"
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingNeedle1.h"
-#include "game/Sewing/SewingThreadLineRenderer.h"
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Config/GameConfig.h"
+#include "game/Sewing/Host/InLevelButtons.h"
+#include "game/Sewing/Play/GameManager.h"
+#include "game/Sewing/Play/ISewingNeedle.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingLevel.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
+#include "game/Sewing/Play/SewingThreadLineRenderer.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "game/Sewing/StarChain/StarChainCamera.h"
 #include "game/Sewing/StarChain/StarChainHole.h"
 #include "game/Sewing/StarChain/StarChainImage.h"
@@ -244,11 +245,12 @@ void StarChainManager::LineInHole(SewingHole& hole) {
 
     if (SewingHole* before = hole.prevHole(); before && before->canBeTighten && !before->ConnectedToDestionation()) {
         const auto& config = Brodix::GameConfig::Current();
-        if (config.showHints && playHintSpark) playHintSpark();
-        if (config.showUndo && playUndoSpark) playUndoSpark();
+        if (config.showHints) InLevelButtons::hintSpark.Run();
+        if (config.showUndo) InLevelButtons::undoSpark.Run();
     }
-    if (setRestartInteractable) setRestartInteractable();
+    InLevelButtons::restartInteractable.Run(true);
     RecalcLevelCompletePercent();
+    TryRestartSpark();
     if (hole.destinationHole) MakeNext(hole.destinationHole.get());
 
     StarChainCamera* view = StarChainCamera::instance();
@@ -368,7 +370,10 @@ void StarChainManager::DoWin() {
 void StarChainManager::DoFinishLevel() {
     if (finishing_) return;
     finishing_ = true;
-    if (Brodix::GameConfig::Current().showSimpleTutorialOnBonusLevels && showSimpleTutorial) showSimpleTutorial(false, true);
+    if (ShowSimpleTutorial()) {
+        UnsubscribeSwipeTutorial();
+        if (showSimpleTutorial) showSimpleTutorial(false, true);
+    }
     if (StarChainImage* image = levelImage.get()) image->Appear();
     // Real time: the win comes even while the game's time scale is 0.
     winWait_ = tween::TweenManager::Instance().DelayedCall(

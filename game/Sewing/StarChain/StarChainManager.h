@@ -15,9 +15,9 @@
 // dot-to-dot thread head and the dot-to-dot camera (StarChainCamera::instance()). Every tween
 // and the real-time win wait are owned by this component and end with the level.
 //
-// The in-level buttons and screens are reached through the seams below; an unset seam does
-// nothing. Developer shortcuts: Space skips the level, W wins it.
-#include "game/Sewing/SewingManager.h"
+// The in-level buttons are reached through InLevelButtons and the swipe overlay through the
+// plain manager's showSimpleTutorial, like the plain manager's. Developer shortcuts: Space skips the level, W wins it.
+#include "game/Sewing/Play/SewingManager.h"
 
 #include <boost/describe/class.hpp>
 
@@ -50,12 +50,6 @@ public:
 
     // --- State ------------------------------------------------------------------------------
     bool manualTightStarted = false;  // the closing self-tightening runs
-
-    // --- Seams to the in-level buttons and screens; unset ones do nothing ---------------------
-    static inline std::function<void(bool show, bool instant)> showSimpleTutorial;  // finger swipe
-    static inline std::function<void()> playHintSpark;            // hint button sparkle
-    static inline std::function<void()> playUndoSpark;            // undo button sparkle
-    static inline std::function<void()> setRestartInteractable;   // the restart button wakes up
 
     bool isTighting() const override;
     void RegisterHole(SewingHole& hole) override;

@@ -1,7 +1,7 @@
 #include "game/Sewing/StarChain/StarChainNeedle.h"
 
-#include "game/Sewing/SewingLinePainter.h"
-#include "game/Sewing/SewingManager.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingManager.h"
 #include "game/Sewing/StarChain/StarChainCamera.h"
 #include "platform/base/Log.h"
 

@@ -5,7 +5,7 @@
 // a reached dot (the drag goes on through it), and its pull tightens the active stitch with
 // the stitch's own forced pull. Until the sewing manager has created the first thread there is
 // no rope to follow: the head waits on dot 1.
-#include "game/Sewing/SewingNeedle1.h"
+#include "game/Sewing/Play/SewingNeedle1.h"
 
 #include <boost/describe/class.hpp>
 

@@ -5,7 +5,7 @@
 // there). Its points lie at z -1 in front (lineIsFront) and +1 behind, whatever zOffset and
 // the manager's alternation switch say. The head sprite is always hidden and never moved by
 // this drawing.
-#include "game/Sewing/SewingThreadLineRenderer.h"
+#include "game/Sewing/Play/SewingThreadLineRenderer.h"
 
 #include <boost/describe/class.hpp>
 

@@ -13,7 +13,7 @@
 //   segments it removed from its end, so the chain tightens from the last dot backwards.
 //
 // Plain model like its base; the dot-to-dot spine owns one.
-#include "game/Sewing/ThreadRope.h"
+#include "game/Sewing/Thread/ThreadRope.h"
 
 namespace Sewing {
 

@@ -1,7 +1,7 @@
 #include "game/Sewing/StarChain/StarChainThreadSpine.h"
 
-#include "game/Sewing/SewingHole.h"
-#include "game/Sewing/SewingLinePainter.h"
+#include "game/Sewing/Play/SewingHole.h"
+#include "game/Sewing/Play/SewingLinePainter.h"
 #include "platform/render/DebugLines.h"
 
 #include <memory>

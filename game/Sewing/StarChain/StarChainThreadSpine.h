@@ -4,7 +4,7 @@
 // dots). A closed stitch's last point is its end dot's world position, z included. With
 // drawDebug the rope is drawn as a developer line every frame, coloured by whether it is fully
 // tight.
-#include "game/Sewing/SewingThreadSpine.h"
+#include "game/Sewing/Play/SewingThreadSpine.h"
 #include "game/Sewing/StarChain/StarChainThreadRope.h"
 
 #include <boost/describe/class.hpp>

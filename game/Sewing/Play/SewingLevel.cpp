@@ -1,0 +1,7 @@
+#include "game/Sewing/Play/SewingLevel.h"
+
+namespace Sewing {
+
+void SewingLevel::Awake() { instance_ = engine::Ref<SewingLevel>(this); }
+
+}  // namespace Sewing

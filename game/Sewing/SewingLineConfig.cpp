@@ -1,7 +1,0 @@
-#include "game/Sewing/SewingLineConfig.h"
-
-namespace Sewing {
-
-SewingLineConfig* SewingLineConfig::instance() { return dynamic_cast<SewingLineConfig*>(Line::LineConfig::instance()); }
-
-}  // namespace Sewing

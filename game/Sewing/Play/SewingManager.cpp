@@ -194,8 +194,7 @@ void SewingManager::SpawnFirstLine() {
     spawned_ = true;
 }
 
-SewingLinePainter* SewingManager::CreateLine(SewingHole& startHole, bool isFirst) {
-    engine::TemplateAsset stitch = sewingLineTemplate;
+SewingLinePainter* SewingManager::SpawnLine(engine::TemplateAsset stitch, SewingHole& startHole, bool isFirst) {
     if (!stitch) {
         if (const SewingLevel* level = SewingLevel::instance()) stitch = level->stitchTemplate;
     }
@@ -215,6 +214,12 @@ SewingLinePainter* SewingManager::CreateLine(SewingHole& startHole, bool isFirst
     if (isFirst) line->sewingSpine()->SetWithoutStartHole(true);
     line->Init(camera.get(), lineIsFront);
     line->BeginDraw(startHole.position());
+    return line;
+}
+
+SewingLinePainter* SewingManager::CreateLine(SewingHole& startHole, bool isFirst) {
+    SewingLinePainter* line = SpawnLine(sewingLineTemplate, startHole, isFirst);
+    if (!line) return nullptr;
     if (lines.empty()) {
         line->sewingSpine()->fixLastPoint = false;
         line->sewingSpine()->rope().fixLastPoint = false;

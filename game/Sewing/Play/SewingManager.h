@@ -177,6 +177,10 @@ protected:
     void SetSpawned(bool spawned) { spawned_ = spawned; }
     // Drops the swipe overlay's drag handlers from both drag controllers.
     void UnsubscribeSwipeTutorial();
+    // One thread made from `stitch` (the level's stitch template when unset) under the manager,
+    // started on startHole and drawing; not yet listed in `lines`. Null (logged) when there is
+    // no template or it holds no stitch painter with its rope.
+    SewingLinePainter* SpawnLine(engine::TemplateAsset stitch, SewingHole& startHole, bool isFirst);
 
 private:
     void SubscribeSwipeTutorial();

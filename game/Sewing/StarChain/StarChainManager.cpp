@@ -173,26 +173,9 @@ void StarChainManager::TakeFirstHole() {
 }
 
 SewingLinePainter* StarChainManager::CreateLine(SewingHole& startHole, bool isFirst) {
-    engine::TemplateAsset stitch = sewingLineTemplate2 ? sewingLineTemplate2 : sewingLineTemplate;
-    if (!stitch) {
-        if (const SewingLevel* level = SewingLevel::instance()) stitch = level->stitchTemplate;
-    }
-    if (!stitch) {
-        engine::Log::Error("dot-to-dot level {0} has no thread template", gameObject().name());
-        return nullptr;
-    }
-    engine::SceneObject* object = engine::Instantiate(stitch, &transform());
-    SewingLinePainter* line = object ? object->GetComponent<SewingLinePainter>() : nullptr;
-    if (!line || !line->sewingSpine()) {
-        engine::Log::Error("the thread template of level {0} has no stitch painter and rope", gameObject().name());
-        if (object) engine::DestroyImmediate(object);
-        return nullptr;
-    }
-    if (SewingThreadLineRenderer* renderer = line->sewingLineRenderer()) renderer->SetHeadColor(lineHeadColor);
-    line->startHole = engine::Ref<SewingHole>(&startHole);
-    if (isFirst) line->sewingSpine()->SetWithoutStartHole(true);
-    line->Init(camera.get(), lineIsFront);
-    line->BeginDraw(startHole.position());
+    SewingLinePainter* line =
+        SpawnLine(sewingLineTemplate2 ? sewingLineTemplate2 : sewingLineTemplate, startHole, isFirst);
+    if (!line) return nullptr;
     if (swichLineIsFront) lineIsFront = !lineIsFront;
     lines.emplace_back(line);
     return line;
